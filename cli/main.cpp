@@ -1,0 +1,97 @@
+// mirtlecove: the app. --headless runs without window or sound, plays a
+// script and writes the trace to standard output.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "content/content.h"
+#include "runtime/headless/headless.h"
+#include "runtime/headless/script.h"
+#include "runtime/world.h"
+
+namespace {
+
+int usage(const char* why) {
+    std::cerr << "mirtlecove: " << why << "\n"
+              << "usage: mirtlecove --headless [--script FILE|-] [--seed N] [--os NAME]\n";
+    return 2;
+}
+
+std::string realOs() {
+#if defined(__ANDROID__)
+    return "android";
+#elif defined(__APPLE__)
+    return "macos";
+#elif defined(_WIN32)
+    return "windows";
+#else
+    return "linux";
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false;
+    std::string script;
+    std::string os = realOs();
+    uint64_t seed = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* flag) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            (void)flag;
+            return argv[++i];
+        };
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--script") {
+            const char* v = value("--script");
+            if (!v) return usage("--script needs a file name or -");
+            script = v;
+        } else if (a == "--seed") {
+            const char* v = value("--seed");
+            if (!v) return usage("--seed needs a number");
+            try {
+                size_t used = 0;
+                seed = std::stoull(v, &used);
+                if (used != std::string(v).size()) return usage("--seed needs a number");
+            } catch (...) {
+                return usage("--seed needs a number");
+            }
+        } else if (a == "--os") {
+            const char* v = value("--os");
+            if (!v) return usage("--os needs a name");
+            os = v;
+        } else {
+            return usage(("unknown argument " + a).c_str());
+        }
+    }
+    // Without a desktop back end every run is headless.
+    (void)headless;
+
+    std::ifstream file;
+    std::istream* in = nullptr;
+    if (script == "-") {
+        in = &std::cin;
+    } else if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::cerr << "mirtlecove: cannot read script " << script << "\n";
+            return 2;
+        }
+        in = &file;
+    }
+
+    std::ios::sync_with_stdio(false);
+    mc::HeadlessPlatform platform(std::cout, os);
+    mc::World world(mc::content::app(), platform.platform(), seed);
+    platform.attach(&world);
+    world.start();
+    mc::ScriptRunner runner(world, &platform, std::cout);
+    mc::RunResult result;
+    if (in) result = runner.run(*in);
+    std::cout.flush();
+    if (result.status != 0) std::cerr << result.error << "\n";
+    return result.status;
+}

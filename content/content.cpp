@@ -1,0 +1,31 @@
+#include "content/content.h"
+
+#include "app/buttons.h"
+
+namespace mc::content {
+
+namespace {
+
+void add(Content& c, Section s) {
+    for (auto& screen : s.screens) c.screens.push_back(std::move(screen));
+    for (auto& sprite : s.sprites) c.sprites.add(std::move(sprite));
+    for (auto& sound : s.sounds) c.sounds.add(std::move(sound));
+}
+
+Content build() {
+    Content c;
+    registerAppKinds(c.kinds);
+    c.kinds.link();
+    // The screen order: the title first, the main menu right after it.
+    add(c, titleAndMenus());
+    return c;
+}
+
+}  // namespace
+
+const Content& app() {
+    static const Content c = build();
+    return c;
+}
+
+}  // namespace mc::content

@@ -1,0 +1,37 @@
+// The app's content: screens in screen order with their placed items, and
+// the sprite, sound and font tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/world.h"
+
+namespace mc::content {
+
+// Everything, built once: kinds registered by every section.
+const Content& app();
+
+// A builder for one section's screens and the sprites its kinds show.
+struct Section {
+    std::vector<ScreenDef> screens;
+    std::vector<SpriteDef> sprites;
+    std::vector<SoundDef> sounds;
+};
+
+// Sections, in screen order.
+Section titleAndMenus();
+
+// Screens that buttons name but that no issue has built yet.
+const std::vector<std::string>& notYetBuilt();
+
+// Layout helpers shared by the sections.
+constexpr double kHomeX = 96, kHomeY = 96;
+constexpr double kNextX = 1824, kNextY = 984;
+constexpr double kPreviousX = 96, kPreviousY = 984;
+// A sprite of the given size with its origin at its centre.
+SpriteDef centred(std::string name, double w, double h, std::string label);
+// Places buttons in a grid of large cells centred on the screen.
+std::vector<Placement> grid(const std::vector<std::string>& kinds, double cellW, double cellH);
+
+}  // namespace mc::content

@@ -1,0 +1,59 @@
+// Key-value maps, JSON text and the shortest number form shared by the
+// trace, the debug log and the ad network's events.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace mc {
+
+// A value in an asynchronous message: ad events carry strings and numbers.
+using KeyValue = std::variant<std::string, double>;
+
+// Keeps the keys in arrival order so that log lines replay byte for byte.
+class KeyValueMap {
+public:
+    void set(std::string key, KeyValue value);
+    bool has(std::string_view key) const { return find(key) != nullptr; }
+    const KeyValue* find(std::string_view key) const;
+    // The value as text when it is a string, else nothing.
+    const std::string* text(std::string_view key) const;
+    const std::vector<std::pair<std::string, KeyValue>>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+
+private:
+    std::vector<std::pair<std::string, KeyValue>> entries_;
+};
+
+// Shortest text that reads back as the same double; integers have no point.
+std::string formatNumber(double v);
+void appendNumber(std::string& out, double v);
+// Appends s as a quoted JSON string.
+void appendJsonString(std::string& out, std::string_view s);
+std::string toJson(const KeyValueMap& map);
+
+// Reads one JSON object whose values are strings or numbers (the ad event
+// form). On failure returns nothing and sets error to a short reason.
+std::optional<KeyValueMap> parseJsonObject(std::string_view text, std::string* error);
+
+// Builds one JSON object, keys in the order they are added.
+class JsonObject {
+public:
+    JsonObject& str(std::string_view key, std::string_view v);
+    JsonObject& num(std::string_view key, double v);
+    JsonObject& boolean(std::string_view key, bool v);
+    JsonObject& null(std::string_view key);
+    JsonObject& raw(std::string_view key, std::string_view json);
+    std::string done() &&;
+    const std::string& text() const { return out_; }
+
+private:
+    void key(std::string_view k);
+    std::string out_ = "{";
+};
+
+}  // namespace mc

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The headless command line: exit codes and error lines for bad input.
+set -u
+bin=$1
+root=$2
+fail=0
+check() {  # name, expected status, expected stderr piece, script text
+  local name=$1 want=$2 piece=$3 script=$4 err status
+  err=$(printf '%s\n' "$script" | "$bin" --headless --script - 2>&1 >/dev/null)
+  status=$?
+  if [ "$status" -ne "$want" ] || [[ "$err" != *"$piece"* ]]; then
+    echo "FAIL $name: status $status, stderr: $err"
+    fail=1
+  fi
+}
+check "unknown command" 2 "script:2: unknown command 'jump'" $'frames 1\njump 3'
+check "bad number" 2 "script:1: bad number" 'frames x'
+check "bad point" 2 "script:1: bad number" 'tap 10 y'
+check "no live item" 2 "script:3: no live item of kind obj_english" $'# title first\n\ntap obj_english'
+check "bad ad" 2 "script:1: bad ad event" 'ad {"type":'
+check "unknown screen" 0 "" 'goto rm_nowhere'
+check "clean run" 0 "" "$(cat "$root/demo/demo.script")"
+out=$(printf 'goto rm_nowhere\nframes 1\n' | "$bin" --headless --script -)
+[[ "$out" == *'"ev":"log","text":"no screen named rm_nowhere'* ]] || { echo "FAIL unknown screen logs"; fail=1; }
+"$bin" --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL bad argument exit"; fail=1; }
+[ $fail -eq 0 ] && echo "headless command line: all passed"
+exit $fail
