@@ -12,6 +12,8 @@ void add(Content& c, Section s) {
     for (auto& sound : s.sounds) c.sounds.add(std::move(sound));
 }
 
+}  // namespace
+
 Content build() {
     Content c;
     registerAppKinds(c.kinds);
@@ -20,8 +22,6 @@ Content build() {
     add(c, titleAndMenus());
     return c;
 }
-
-}  // namespace
 
 const Content& app() {
     static const Content c = build();

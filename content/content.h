@@ -11,6 +11,8 @@ namespace mc::content {
 
 // Everything, built once: kinds registered by every section.
 const Content& app();
+// A fresh copy of the same (what app() builds on first use).
+Content build();
 
 // A builder for one section's screens and the sprites its kinds show.
 struct Section {

@@ -1,0 +1,103 @@
+// Cost of headless frames and of start-up.
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+
+#include "content/content.h"
+#include "runtime/headless/headless.h"
+#include "runtime/world.h"
+
+namespace {
+
+class NullBuf : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct Rig {
+    NullBuf buf;
+    std::ostream out{&buf};
+    mc::HeadlessPlatform platform{out, "linux"};
+    mc::World world;
+    explicit Rig(const mc::Content& c) : world(c, platform.platform()) {
+        platform.attach(&world);
+        world.start();
+    }
+    void frame(double x = 0, double y = 0, bool press = false, bool release = false) {
+        platform.setFrame(world.frameNumber() + 1);
+        world.frame({x, y, press, release});
+    }
+};
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    Rig rig(mc::content::app());
+    rig.world.requestScreen("rm_Main_Menu");
+    rig.frame();
+    for (auto _ : state) rig.frame(700, 500);
+}
+BENCHMARK(BM_MainMenuFrame);
+
+// A talking item as the lessons have them: a timer that speaks, a swell on
+// press and a replay after release.
+class Talker : public mc::Item {
+public:
+    void onCreate() override {
+        dx = xscale;
+        dy = yscale;
+        setTimer(0, 8);
+    }
+    void onTimer(int) override { world().play("snd_button", 1); }
+    void onPress() override {
+        xscale += 0.3;
+        yscale += 0.3;
+    }
+    void onRelease() override {
+        world().stop("snd_button");
+        xscale = dx;
+        yscale = dy;
+        setTimer(0, 10);
+    }
+    void onPointerLeave() override {
+        xscale = dx;
+        yscale = dy;
+    }
+    void onScreenEnd() override { world().stop("snd_button"); }
+    double dx = 1, dy = 1;
+};
+
+void BM_TwoHundredTalkingItemsFrame(benchmark::State& state) {
+    mc::Content c;
+    c.kinds.add({"talker", [] { return std::make_unique<Talker>(); }});
+    c.sprites.add({"talker", 80, 80, 40, 40});
+    c.sounds.add({"snd_button", "click", mc::SoundKind::Effect});
+    mc::ScreenDef s{"rm_busy", {}};
+    for (int i = 0; i < 200; ++i) s.items.push_back({"talker", 60.0 + (i % 20) * 90, 100.0 + (i / 20) * 90});
+    c.screens.push_back(s);
+    Rig rig(c);
+    int64_t n = 0;
+    for (auto _ : state) {
+        // A child tapping about five times a second.
+        const bool press = n % 12 == 0, release = n % 12 == 6;
+        rig.frame(60.0 + static_cast<double>(n % 20) * 90, 100.0 + static_cast<double>((n / 20) % 10) * 90, press, release);
+        ++n;
+    }
+}
+BENCHMARK(BM_TwoHundredTalkingItemsFrame);
+
+// From nothing to the first frame of the title: build the content, the
+// world, open the first screen and run one frame.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        mc::Content c = mc::content::build();
+        Rig rig(c);
+        rig.frame();
+        benchmark::DoNotOptimize(rig.world.frameNumber());
+    }
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
