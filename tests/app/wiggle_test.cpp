@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WiggleCountingForm,
                                            CountingCase{"tile 0.7", 0.01, 0.7, 40, 41, 0.75, 0.66},
                                            CountingCase{"tile 0.6", 0.01, 0.6, 40, 41, 0.65, 0.56},
                                            CountingCase{"tile 0.5", 0.01, 0.5, 40, 41, 0.55, 0.46}),
-                         [](const auto& info) {
-                             std::string n = info.param.who;
+                         [](const ::testing::TestParamInfo<CountingCase>& p) {
+                             std::string n = p.param.who;
                              for (char& ch : n)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
