@@ -1,0 +1,65 @@
+// JSON text of key-value maps, the shortest number form, and the ad event reader.
+#include <gtest/gtest.h>
+
+#include "runtime/json.h"
+
+namespace mc {
+namespace {
+
+TEST(Json, NumbersAreShortestRoundTrip) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{-0.0, "0"}, Case{1, "1"}, Case{-50, "-50"}, Case{0.1, "0.1"},
+                          Case{1.05, "1.05"}, Case{0.96, "0.96"}, Case{1.0 / 3, "0.3333333333333333"},
+                          Case{1e21, "1e+21"}, Case{16666.5, "16666.5"}}) {
+        EXPECT_EQ(formatNumber(c.v), c.text) << c.v;
+        EXPECT_EQ(std::stod(formatNumber(c.v)), c.v);
+    }
+    EXPECT_EQ(formatNumber(0.99 + 0.01 - 0.01), formatNumber(0.99 + 0.01 - 0.01));
+}
+
+TEST(Json, StringsAreEscaped) {
+    KeyValueMap m;
+    m.set("type", std::string("AdMob"));
+    m.set("q\"uote", std::string("back\\slash\nnew\ttab\x01\x7f é"));
+    m.set("n", 3.5);
+    EXPECT_EQ(toJson(m), R"({"type":"AdMob","q\"uote":"back\\slash\nnew\ttab\u0001\u007f é","n":3.5})");
+}
+
+TEST(Json, ReaderTakesObjectsOfStringsAndNumbers) {
+    std::string err;
+    auto m = parseJsonObject(R"( {"type":"AdMob", "event":"initialize", "n": -1.5e2, "u":"\u00e9\ud83d\ude00"} )", &err);
+    ASSERT_TRUE(m) << err;
+    EXPECT_EQ(*m->text("type"), "AdMob");
+    EXPECT_EQ(std::get<double>(*m->find("n")), -150);
+    EXPECT_EQ(*m->text("u"), "\xc3\xa9\xf0\x9f\x98\x80");
+    // Reading back what we write gives the same map.
+    auto again = parseJsonObject(toJson(*m), &err);
+    ASSERT_TRUE(again) << err;
+    EXPECT_EQ(toJson(*again), toJson(*m));
+    EXPECT_TRUE(parseJsonObject("{}", &err)->empty());
+}
+
+TEST(Json, ReaderRejectsWhatIsNotAnObjectOfStringsAndNumbers) {
+    for (const char* bad : {"", "[]", "{", "{\"a\"}", "{\"a\":}", "{\"a\":true}", "{\"a\":null}", "{\"a\":[1]}",
+                            "{\"a\":{}}", "{\"a\":1,}", "{\"a\":01}", "{\"a\":1e999}", "{\"a\":\"\\x\"}",
+                            "{\"a\":\"\\ud800\"}", "{\"a\":\"x\n\"}", "{\"a\":1} x", "{a:1}", "{\"a\":-}",
+                            "{\"a\":.5}", "{\"a\":\"unterminated}"}) {
+        std::string err;
+        EXPECT_FALSE(parseJsonObject(bad, &err)) << bad;
+        EXPECT_FALSE(err.empty()) << bad;
+    }
+}
+
+TEST(Json, LaterKeyReplacesEarlierButKeepsItsPlace) {
+    KeyValueMap m;
+    m.set("a", 1.0);
+    m.set("b", 2.0);
+    m.set("a", std::string("x"));
+    EXPECT_EQ(toJson(m), R"({"a":"x","b":2})");
+}
+
+}  // namespace
+}  // namespace mc
