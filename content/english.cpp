@@ -2,6 +2,7 @@
 // helpers, and the sprites and sounds of every English kind.
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "content/content.h"
 #include "lessons/english/english.h"
@@ -50,7 +51,7 @@ public:
         section.sprites.push_back(centred(kind, w, h, label));
     }
     void sound(const std::string& name, SoundKind kind = SoundKind::Speech) {
-        if (seen_.insert({name, true}).second) section.sounds.push_back({name, wordsOf(name), kind});
+        if (seen_.insert(name).second) section.sounds.push_back({name, wordsOf(name), kind});
     }
     void talking(const TalkingRow& r, double w, double h) {
         sprite(r.kind, w, h, cardLabel(r.sound));
@@ -76,7 +77,7 @@ public:
     }
 
 private:
-    std::map<std::string, bool> seen_;
+    std::set<std::string> seen_;
 };
 
 std::string twoDigits(size_t n) {

@@ -119,3 +119,17 @@ TEST(Voices, ASoundNoStopReachesPlaysOnIntoTheNextScreen) {
 
 }  // namespace
 }  // namespace mc::test
+
+namespace mc::test {
+namespace {
+
+TEST(DepthSprite, TheStrokeNameIsDrawnInFrontAndIgnoresThePointer) {
+    Harness h(content::app());
+    runSequence(h, "rm_standing_line", {{5, "press obj_standing_line_name"}, {6, "release obj_standing_line_name"}}, 0);
+    EXPECT_EQ(h.world().first("obj_standing_line_name")->depth, -50);
+    EXPECT_LT(h.world().first("obj_standing_line_name")->depth, h.world().first("obj_standing_line")->depth);
+    EXPECT_TRUE(audioHeard(h).empty());
+}
+
+}  // namespace
+}  // namespace mc::test
