@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "app/buttons.h"
+#include "lessons/english/english.h"
 
 namespace mc::content {
 
@@ -17,9 +18,11 @@ void add(Content& c, Section s) {
 Content build() {
     Content c;
     registerAppKinds(c.kinds);
+    registerEnglishKinds(c.kinds);
     c.kinds.link();
     // The screen order: the title first, the main menu right after it.
     add(c, titleAndMenus());
+    add(c, englishLessons());
     return c;
 }
 

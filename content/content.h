@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/world.h"
@@ -23,6 +24,11 @@ struct Section {
 
 // Sections, in screen order.
 Section titleAndMenus();
+Section englishLessons();
+
+// One menu screen, for the menus that stand in screen order beside their
+// lessons rather than with the other menus.
+ScreenDef menuScreen(std::string_view name);
 
 // Screens that buttons name but that no issue has built yet.
 const std::vector<std::string>& notYetBuilt();

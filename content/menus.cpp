@@ -15,6 +15,9 @@ struct Menu {
     const char* screen;
     const char* up;  // the home or back button at the top left, or nullptr
     std::vector<MenuButton> buttons;
+    const char* next = nullptr;      // a paging button at the bottom right, or nullptr
+    const char* previous = nullptr;  // a paging button at the bottom left, or nullptr
+    bool withLessons = false;        // placed in screen order by its lesson section
 };
 
 const std::vector<Menu>& menus() {
@@ -40,12 +43,21 @@ const std::vector<Menu>& menus() {
           {"obj_sight_words_btn", "Sight words"},
           {"obj_rhyming_words_btn", "Rhyming words"},
           {"obj_eng_worksheets", "Worksheets"}}},
+        // The alphabet menu pages on to the vowels and consonants menu, no
+        // button of which opens it; the articles menu follows the articles
+        // introduction, which pages into it.
         {"rm_alphabet_menu", "obj_english_home_button",
-         {{"obj_abc_btn", "ABC"}, {"obj_phonics_btn", "Phonics"}, {"obj_alphabet_tracing_btn", "Tracing"}}},
-        {"rm_articles_menu", "obj_english_home_button",
-         {{"obj_articles_a_button", "a"}, {"obj_articles_an_button", "an"}, {"obj_articles_the_button", "the"}}},
+         {{"obj_abc_btn", "ABC"}, {"obj_phonics_btn", "Phonics"}, {"obj_alphabet_tracing_btn", "Tracing"}},
+         "obj_eng_next_button"},
         {"rm_vc_menu", "obj_english_home_button",
-         {{"obj_vc_vowels_btn", "Vowels"}, {"obj_vc_consonents_btn", "Consonants"}}},
+         {{"obj_vc_vowels_btn", "Vowels"}, {"obj_vc_consonents_btn", "Consonants"}},
+         nullptr,
+         "obj_eng_previous_button"},
+        {"rm_articles_menu", "obj_english_home_button",
+         {{"obj_articles_a_button", "a"}, {"obj_articles_an_button", "an"}, {"obj_articles_the_button", "the"}},
+         nullptr,
+         "obj_eng_previous_button",
+         true},
         {"rm_spellings_menu", "obj_english_home_button",
          {{"obj_3_letters_btn", "3 letters"}, {"obj_4_letters_btn", "4 letters"}}},
         {"rm_eng_work_menu", "obj_english_home_button",
@@ -177,7 +189,23 @@ const std::vector<std::pair<const char*, const char*>>& smallButtons() {
     return b;
 }
 
+ScreenDef build(const Menu& m) {
+    std::vector<std::string> kinds;
+    for (const auto& b : m.buttons) kinds.emplace_back(b.kind);
+    ScreenDef screen{m.screen, grid(kinds, 360, 330)};
+    if (m.up) screen.items.push_back({m.up, kHomeX, kHomeY});
+    if (m.next) screen.items.push_back({m.next, kNextX, kNextY});
+    if (m.previous) screen.items.push_back({m.previous, kPreviousX, kPreviousY});
+    return screen;
+}
+
 }  // namespace
+
+ScreenDef menuScreen(std::string_view name) {
+    for (const Menu& m : menus())
+        if (name == m.screen) return build(m);
+    return {std::string(name), {}};
+}
 
 Section titleAndMenus() {
     Section s;
@@ -186,14 +214,8 @@ Section titleAndMenus() {
     s.sprites.push_back(centred("obj_title_next_room", World::kWidth, World::kHeight, "Mirtle Cove"));
 
     for (const Menu& m : menus()) {
-        std::vector<std::string> kinds;
-        for (const auto& b : m.buttons) {
-            kinds.emplace_back(b.kind);
-            s.sprites.push_back(centred(b.kind, 320, 280, b.label));
-        }
-        ScreenDef screen{m.screen, grid(kinds, 360, 330)};
-        if (m.up) screen.items.push_back({m.up, kHomeX, kHomeY});
-        s.screens.push_back(std::move(screen));
+        for (const auto& b : m.buttons) s.sprites.push_back(centred(b.kind, 320, 280, b.label));
+        if (!m.withLessons) s.screens.push_back(build(m));
     }
     for (const auto& [kind, label] : smallButtons()) s.sprites.push_back(centred(kind, 160, 160, label));
     s.sounds.push_back({"snd_button", "a short soft click", SoundKind::Effect});

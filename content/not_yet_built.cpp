@@ -8,9 +8,7 @@ namespace mc::content {
 const std::vector<std::string>& notYetBuilt() {
     static const std::vector<std::string> names = {
         // English
-        "rm_standing_line", "rm_action_words_01", "rm_articles_intro", "rm_opposites_01", "rm_sight_words",
-        "rm_rhyming_words_1", "rm_abc_01", "rm_phonics_a_1", "rm_alphabet_a", "rm_ARTICLES_A_01",
-        "rm_ARTICLES_AN_01", "rm_ARTICLES_THE_01", "rm_vowels", "rm_consonants", "rm_3_words_spellings_01",
+        "rm_3_words_spellings_01",
         "rm_4_words_spellings_1", "rm_eng_shadow_match_01", "rm_capital_small_01", "rm_work_phonics_01",
         "rm_alphabet_sequence_01", "rm_alphabet_quiz_1",
         // Rhymes and stories

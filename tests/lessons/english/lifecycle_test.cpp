@@ -1,0 +1,135 @@
+// Talking items over their life: placed scales, removal, and which sounds
+// outlive a screen.
+#include <gtest/gtest.h>
+
+#include "lessons/english/english.h"
+#include "tests/lessons/english/sequence.h"
+
+namespace mc::test {
+namespace {
+
+// The English kinds and tables with one test screen of given placements.
+std::unique_ptr<Content> testContent(std::vector<Placement> items) {
+    auto c = std::make_unique<Content>();
+    registerEnglishKinds(c->kinds);
+    c->kinds.link();
+    content::Section s = content::englishLessons();
+    for (auto& sprite : s.sprites) c->sprites.add(std::move(sprite));
+    for (auto& sound : s.sounds) c->sounds.add(std::move(sound));
+    c->screens = {{"start", {}}, {"test", std::move(items)}, {"after", {}}};
+    return c;
+}
+
+TEST(PlacedScale, SwellIsAddedAndTheExactPlacedScaleComesBack) {
+    struct Case {
+        const char* kind;
+        double xs, ys, swollenX, swollenY;
+    };
+    const std::vector<Case> cases = {
+        {"obj_abc_a", 0.5, 0.8, 0.8, 1.1},             // talking card
+        {"obj_articles_egg", 0.5, 0.5, 0.8, 0.8},      // article card
+        {"obj_rhyming_words_name_hen", 0.7, 1.2, 1.0, 1.5},  // name card
+        {"obj_phonics_name_zoo", 0.9, 0.9, 1.2, 1.2},  // phonics word card
+        {"obj_rhyming_words_hen", 0.7, 0.7, 0.7, 0.7},  // tap-speak picture: keeps its size
+    };
+    for (const auto& c : cases) {
+        auto content = testContent({{c.kind, 900, 500, 0, c.xs, c.ys}});
+        Harness h(*content);
+        for (int round = 0; round < 3; ++round) {
+            h.run(std::string("goto test\npress ") + c.kind);
+            const Item* it = h.world().first(c.kind);
+            ASSERT_NE(it, nullptr);
+            EXPECT_DOUBLE_EQ(it->xscale, c.swollenX) << c.kind;
+            EXPECT_DOUBLE_EQ(it->yscale, c.swollenY) << c.kind;
+            h.run(std::string("release ") + c.kind);
+            EXPECT_EQ(it->xscale, c.xs) << c.kind << ": exactly the placed scale";
+            EXPECT_EQ(it->yscale, c.ys) << c.kind;
+        }
+    }
+}
+
+TEST(PlacedScale, SightWordCardWigglesAroundOne) {
+    auto content = testContent({{"obj_sight_words_do", 900, 500, 0, 0.8, 0.8}});
+    Harness h(*content);
+    h.run("goto test\nrelease obj_sight_words_do\nframes 200");
+    const Item* it = h.world().first("obj_sight_words_do");
+    EXPECT_EQ(it->xscale, 1);
+    EXPECT_EQ(it->yscale, 1);
+}
+
+TEST(Removal, ARemovedItemsPendingSpeechNeverPlays) {
+    for (const char* kind : {"obj_abc_m", "obj_action_words_flying", "obj_phonics_name_net", "obj_standing_line",
+                             "obj_alphabet_m", "obj_sight_words_name"}) {
+        auto content = testContent({{kind, 900, 500}});
+        Harness h(*content);
+        h.run("goto test\nframes 2");
+        h.world().destroy(*h.world().first(kind));
+        h.clear();
+        h.frames(150);
+        EXPECT_TRUE(h.grep({"\"ev\":\"play\""}).empty()) << kind;
+    }
+}
+
+TEST(SharedScreen, TwoActionPicturesSpeakTogetherAndOnePressSilencesBoth) {
+    auto content = testContent({{"obj_action_words_reading", 500, 500}, {"obj_action_words_running", 1400, 500}});
+    Harness h(*content);
+    runSequence(h, "test", {{25, "press obj_action_words_running"}}, 0);
+    EXPECT_EQ(audioHeard(h),
+              (std::vector<std::string>{"20 play snd_reading 0", "20 play snd_running 0", "25 stop_all"}));
+    EXPECT_EQ(h.platform().busyVoices(), 0);
+}
+
+TEST(Voices, AStopBySoundNameEndsEveryCopy) {
+    // The word card says its letter in frame 8; the letter card, released in
+    // frame 1, says it again in frame 11; its next release cuts both.
+    Harness h(content::app());
+    runSequence(h, "rm_phonics_a_2", {{1, "release obj_phonics_a"}}, 11);
+    EXPECT_EQ(h.platform().busyVoices(), 2);
+    h.run("release obj_phonics_a");
+    EXPECT_EQ(h.platform().busyVoices(), 0);
+}
+
+TEST(Voices, ASoundNoStopReachesPlaysOnIntoTheNextScreen) {
+    struct Case {
+        const char* screen;
+        int leaveAt;   // screen frame of the goto
+        const char* kind;  // released in frame 1, or nullptr
+        int playing;   // voices still busy on the next screen
+    };
+    const std::vector<Case> cases = {
+        {"rm_standing_line", 40, nullptr, 1},          // the stroke name
+        {"rm_rhyming_words_3", 20, nullptr, 0},        // nothing said yet
+        {"rm_sight_words", 15, "obj_sight_words_how", 2},  // the title and the word
+        {"rm_ARTICLES_A_02", 14, "obj_article_book", 2},   // "a" and "book"
+        {"rm_ARTICLES_A_01", 14, "obj_article_bat", 1},    // "a"; the noun is cut
+        {"rm_vowels", 5, "obj_vc_o", 1},               // the pop
+        {"rm_abc_05", 20, nullptr, 0},                 // the word pictures stop all
+        {"rm_alphabet_t", 12, nullptr, 0},             // the letter is cut
+    };
+    for (const auto& c : cases) {
+        Harness h(content::app());
+        std::vector<Step> steps;
+        if (c.kind) steps.push_back({1, std::string("release ") + c.kind});
+        steps.push_back({c.leaveAt, "goto rm_Main_Menu"});
+        runSequence(h, c.screen, steps, 1);
+        EXPECT_EQ(h.world().screenName(), "rm_Main_Menu");
+        EXPECT_EQ(h.platform().busyVoices(), c.playing) << c.screen;
+    }
+}
+
+}  // namespace
+}  // namespace mc::test
+
+namespace mc::test {
+namespace {
+
+TEST(DepthSprite, TheStrokeNameIsDrawnInFrontAndIgnoresThePointer) {
+    Harness h(content::app());
+    runSequence(h, "rm_standing_line", {{5, "press obj_standing_line_name"}, {6, "release obj_standing_line_name"}}, 0);
+    EXPECT_EQ(h.world().first("obj_standing_line_name")->depth, -50);
+    EXPECT_LT(h.world().first("obj_standing_line_name")->depth, h.world().first("obj_standing_line")->depth);
+    EXPECT_TRUE(audioHeard(h).empty());
+}
+
+}  // namespace
+}  // namespace mc::test
