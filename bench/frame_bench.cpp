@@ -39,48 +39,24 @@ void BM_MainMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenuFrame);
 
-// A talking item as the lessons have them: a timer that speaks, a swell on
-// press and a replay after release.
-class Talker : public mc::Item {
-public:
-    void onCreate() override {
-        dx = xscale;
-        dy = yscale;
-        setTimer(0, 8);
-    }
-    void onTimer(int) override { world().play("snd_button", 1); }
-    void onPress() override {
-        xscale += 0.3;
-        yscale += 0.3;
-    }
-    void onRelease() override {
-        world().stop("snd_button");
-        xscale = dx;
-        yscale = dy;
-        setTimer(0, 10);
-    }
-    void onPointerLeave() override {
-        xscale = dx;
-        yscale = dy;
-    }
-    void onScreenEnd() override { world().stop("snd_button"); }
-    double dx = 1, dy = 1;
-};
-
+// A synthetic screen of 200 of the app's own talking cards, tapped about
+// five times a second.
 void BM_TwoHundredTalkingItemsFrame(benchmark::State& state) {
-    mc::Content c;
-    c.kinds.add({"talker", [] { return std::make_unique<Talker>(); }});
-    c.sprites.add({"talker", 80, 80, 40, 40});
-    c.sounds.add({"snd_button", "click", mc::SoundKind::Effect});
+    mc::Content c = mc::content::build();
     mc::ScreenDef s{"rm_busy", {}};
-    for (int i = 0; i < 200; ++i) s.items.push_back({"talker", 60.0 + (i % 20) * 90, 100.0 + (i / 20) * 90});
+    for (int i = 0; i < 200; ++i) {
+        const std::string kind = std::string("obj_abc_") + static_cast<char>('a' + i % 26);
+        s.items.push_back({kind, 60.0 + (i % 20) * 90, 100.0 + (i / 20) * 90, 0, 0.3, 0.3});
+    }
     c.screens.push_back(s);
     Rig rig(c);
+    rig.world.requestScreen("rm_busy");
+    rig.frame();
     int64_t n = 0;
     for (auto _ : state) {
-        // A child tapping about five times a second.
         const bool press = n % 12 == 0, release = n % 12 == 6;
-        rig.frame(60.0 + static_cast<double>(n % 20) * 90, 100.0 + static_cast<double>((n / 20) % 10) * 90, press, release);
+        rig.frame(60.0 + static_cast<double>(n % 20) * 90, 100.0 + static_cast<double>((n / 20) % 10) * 90, press,
+                  release);
         ++n;
     }
 }
@@ -100,4 +76,3 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -69,9 +69,6 @@ TEST(ContentMap, ButtonsAChildMustTouchAreLargeEnough) {
         }
 }
 
-// Screens reached through the lessons that are not built yet.
-const std::set<std::string> kReachedThroughLessons = {"rm_articles_menu", "rm_vc_menu"};
-
 TEST(ContentMap, EveryScreenIsReachableFromTheMainMenu) {
     const auto buttons = buttonsByKind();
     std::map<std::string, int> index;
@@ -103,7 +100,6 @@ TEST(ContentMap, EveryScreenIsReachableFromTheMainMenu) {
     }
     for (const auto& s : app().screens) {
         if (s.name == "rm_title") continue;  // opens by itself at start-up
-        if (kReachedThroughLessons.count(s.name)) continue;
         EXPECT_TRUE(seen.count(s.name)) << s.name << " cannot be reached from rm_Main_Menu";
     }
 }
