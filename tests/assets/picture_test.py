@@ -46,7 +46,7 @@ class PictureStep(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         if not os.path.isdir(SVG_DIR):
-            raise unittest.SkipTest(f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
+            raise RuntimeError(f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
         cls.tmp = tempfile.mkdtemp(prefix="picture_test_")
         cls.out = os.path.join(cls.tmp, "pictures")
         cls.status, cls.log = run_pictures(MAPPING, cls.out)
@@ -143,8 +143,7 @@ class PictureStep(unittest.TestCase):
 
 class MappingTable(unittest.TestCase):
     def test_every_row_names_art_that_exists(self):
-        if not os.path.isdir(SVG_DIR):
-            self.skipTest(f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
+        self.assertTrue(os.path.isdir(SVG_DIR), f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
         rows = pipeline.read_tsv(MAPPING)
         mapping = pictures.Mapping(rows)
         self.assertGreater(len(rows), 100)
