@@ -19,8 +19,8 @@ sys.path.insert(0, os.path.join(ROOT, "assets"))
 import pipeline  # noqa: E402
 
 
-def run_voice(table, out):
-    r = subprocess.run([sys.executable, VOICE, table, out, "--jobs", "8"],
+def run_voice(table, out, *extra):
+    r = subprocess.run([sys.executable, VOICE, table, out, "--jobs", "8", *extra],
                        capture_output=True, text=True)
     return r.returncode, r.stdout + r.stderr
 
@@ -54,12 +54,22 @@ class VoiceStep(unittest.TestCase):
 
     def test_every_row_is_a_clip_at_the_set_loudness(self):
         self.assertEqual(self.status, 0, self.first)
+        self.check_clips(self.out, self.first)
+
+    def test_the_other_synthesiser_makes_the_same_clips(self):
+        out = os.path.join(self.tmp, "espeak")
+        status, text = run_voice(FIXTURE, out, "--synth", "espeak-ng")
+        self.assertEqual(status, 0, text)
+        self.assertIn("(espeak-ng)", text)
+        self.check_clips(out, text)
+
+    def check_clips(self, out, log):
         # The shortest a clip of each kind may be: a click is short, words are not.
         shortest = {"effect": 0.03, "speech": 0.3, "song": 2.0}
         for row in self.rows:
             with self.subTest(row["name"]):
-                path = os.path.join(self.out, row["name"] + ".ogg")
-                self.assertTrue(os.path.isfile(path), self.first)
+                path = os.path.join(out, row["name"] + ".ogg")
+                self.assertTrue(os.path.isfile(path), log)
                 f = clip_facts(path)
                 self.assertIn("Vorbis", f["info"])
                 self.assertIn("Channels       : 1", f["info"])
