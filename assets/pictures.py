@@ -1,0 +1,346 @@
+#!/usr/bin/env python3
+"""Pictures for every sprite of the sprite table.
+
+Each sprite gets OUT/<name>.png of exactly its box size (width x height), so
+a picture never changes the box or the origin. The mapping table says what
+each sprite shows (see its header); a sprite with no art is a rounded card
+with its word in Andika. Only changed pictures are drawn again. A row that
+fails is logged and the sprite becomes a card.
+
+    pictures.py SPRITES_TSV MAPPING_TSV OPENMOJI_SVG_DIR OUT_DIR [--jobs N]
+"""
+
+import argparse
+import html
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pipeline  # noqa: E402
+
+STEP = "pictures"
+FONT = "Andika"
+SILHOUETTE = "#3b3551"  # one dark colour for every shadow target
+INK = "#2d2a3e"
+# Bright, friendly colours; a sprite's colour comes from its name, so the
+# same piece is always the same colour.
+PALETTE = ["#e8453c", "#f59a23", "#f4c20d", "#3cba54", "#2e9be6", "#8e5bd6", "#e5549b", "#17a398"]
+CARD_PALETTE = ["#fde2e1", "#feecd4", "#fdf5cc", "#dcf3e0", "#d8ecfb", "#e9dff8", "#fbdeec", "#d4f1ee"]
+LOOKS = ("picture", "card", "silhouette")
+HEX = re.compile(r"[0-9A-F]{2,6}(-[0-9A-F]{2,6})*\Z")
+
+
+def colour(name, palette):
+    return palette[zlib.crc32(name.encode()) % len(palette)]
+
+
+# ---------------------------------------------------------------- the mapping
+
+class Mapping:
+    """Rows of the mapping table; exact names first, then patterns in order."""
+
+    def __init__(self, rows):
+        self.exact = {}
+        self.patterns = []
+        for row in rows:
+            sprite = row.get("sprite", "")
+            look, art = row.get("look", ""), row.get("art", "")
+            if look not in LOOKS:
+                pipeline.log(STEP, f"mapping {sprite}: unknown look {look!r}, skipped")
+                continue
+            if "#" in sprite or "?" in sprite:
+                if not re.fullmatch(r"[A-Za-z0-9_#?]+", sprite):
+                    pipeline.log(STEP, f"mapping {sprite!r}: not a name pattern, skipped")
+                    continue
+                rx = re.escape(sprite).replace("\\#", "([0-9]+)").replace("\\?", "([A-Za-z])")
+                self.patterns.append((re.compile(rx + r"\Z"), look, art))
+            else:
+                self.exact[sprite] = (look, art)
+
+    def find(self, name):
+        """(look, art) for a sprite, with a pattern's value filled into art."""
+        if name in self.exact:
+            return self.exact[name]
+        for rx, look, art in self.patterns:
+            m = rx.match(name)
+            if m:
+                value = m.group(1)
+                return look, art.replace("#", value).replace("?", value)
+        return None
+
+
+# ---------------------------------------------------------------- drawing
+
+def emoji_body(svg_dir, hexcode):
+    if not HEX.match(hexcode):
+        raise ValueError(f"bad emoji code {hexcode!r}")
+    path = os.path.join(svg_dir, hexcode + ".svg")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S)
+    vb = re.search(r'viewBox="([^"]+)"', text)
+    if not m:
+        raise ValueError(f"{hexcode}.svg is not an SVG picture")
+    return (vb.group(1) if vb else "0 0 72 72"), m.group(1)
+
+
+def star_points(n, outer, inner, cx=50, cy=50):
+    import math
+    pts = []
+    for i in range(2 * n):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / n
+        pts.append(f"{cx + r * math.cos(a):.2f},{cy + r * math.sin(a):.2f}")
+    return " ".join(pts)
+
+
+def polygon_points(n, r, cx=50, cy=50, turn=0.0):
+    import math
+    return " ".join(f"{cx + r * math.cos(-math.pi / 2 + turn + i * 2 * math.pi / n):.2f},"
+                    f"{cy + r * math.sin(-math.pi / 2 + turn + i * 2 * math.pi / n):.2f}"
+                    for i in range(n))
+
+
+# Flat shapes in a 100 x 100 square, each its own colour.
+SHAPES = {
+    "circle": '<circle cx="50" cy="50" r="45"/>',
+    "oval": '<path d="M50 5 C78 5 88 40 88 58 C88 80 71 95 50 95 C29 95 12 80 12 58 C12 40 22 5 50 5 Z"/>',
+    "ellipse": '<ellipse cx="50" cy="50" rx="46" ry="28"/>',
+    "square": '<rect x="8" y="8" width="84" height="84"/>',
+    "rectangle": '<rect x="4" y="22" width="92" height="56"/>',
+    "triangle": '<polygon points="50,6 95,88 5,88"/>',
+    "rhombus": '<polygon points="50,4 88,50 50,96 12,50"/>',
+    "parallelogram": '<polygon points="26,22 96,22 74,78 4,78"/>',
+    "pentagon": f'<polygon points="{polygon_points(5, 47, cy=53)}"/>',
+    "hexagon": f'<polygon points="{polygon_points(6, 46, turn=0.5236)}"/>',
+    "star": f'<polygon points="{star_points(5, 48, 20, cy=53)}"/>',
+    "heart": '<path d="M50 90 C20 68 4 50 4 31 C4 16 16 6 29 6 C39 6 46 12 50 20 '
+             'C54 12 61 6 71 6 C84 6 96 16 96 31 C96 50 80 68 50 90 Z"/>',
+    "crescent": '<path d="M62 6 A45 45 0 1 0 62 94 A36 36 0 1 1 62 6 Z"/>',
+    "cross": '<polygon points="36,6 64,6 64,36 94,36 94,64 64,64 64,94 36,94 36,64 6,64 6,36 36,36"/>',
+    "arrow": '<polygon points="4,38 56,38 56,14 96,50 56,86 56,62 4,62"/>',
+}
+SHAPE_COLOURS = {name: PALETTE[i % len(PALETTE)] for i, name in enumerate(sorted(SHAPES))}
+
+
+def fit_text(text, w, h, max_lines=3, char_em=0.58, line_em=1.15):
+    """Lines and font size that fit the words into w x h."""
+    words = text.split() or [""]
+    best = ([text], 1.0)
+    # Short words and symbols ("< = >") stay on one line.
+    most = 1 if len(text) <= 10 else min(max_lines, len(words))
+    for n in range(1, most + 1):
+        # Greedy split into n lines of about equal length.
+        per = max(1, -(-sum(len(x) + 1 for x in words) // n))
+        lines, cur = [], ""
+        for word in words:
+            if cur and len(cur) + 1 + len(word) > per and len(lines) < n - 1:
+                lines.append(cur)
+                cur = word
+            else:
+                cur = f"{cur} {word}".strip()
+        lines.append(cur)
+        longest = max(len(x) for x in lines) or 1
+        size = min(w / (longest * char_em), h / (len(lines) * line_em))
+        if size > best[1]:
+            best = (lines, size)
+    return best
+
+
+def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None):
+    lines, size = fit_text(text, w, h)
+    # The middle of a line sits about a third of the size above its baseline.
+    top = y + h / 2 - (len(lines) - 1) * size * 1.15 / 2 + size * 0.33
+    stroke_attr = (f' stroke="{stroke}" stroke-width="{max(1.0, size * 0.03):.2f}" paint-order="stroke"'
+                   if stroke else "")
+    spans = "".join(
+        f'<text x="{x + w / 2:.2f}" y="{top + i * size * 1.15:.2f}" font-family="{FONT}" '
+        f'font-weight="{weight}" font-size="{size:.2f}" text-anchor="middle" '
+        f'fill="{fill}"{stroke_attr}>{html.escape(line)}</text>'
+        for i, line in enumerate(lines))
+    return spans
+
+
+def art_svg(art, sprite, label, x, y, w, h, svg_dir):
+    """SVG for one piece of art, fitted into the rectangle, aspect kept."""
+    if art.startswith("emoji:"):
+        vb, body = emoji_body(svg_dir, art[len("emoji:"):])
+        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="{vb}" '
+                f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+    if art.startswith("shape:"):
+        name = art[len("shape:"):]
+        if name not in SHAPES:
+            raise ValueError(f"unknown shape {name!r}")
+        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="0 0 100 100" '
+                f'preserveAspectRatio="xMidYMid meet"><g fill="{SHAPE_COLOURS[name]}" stroke="{INK}" '
+                f'stroke-width="2.5" stroke-linejoin="round">{SHAPES[name]}</g></svg>')
+    if art == "label":
+        if not label.strip():
+            raise ValueError("no word to draw")
+        return text_svg(label, x, y, w, h, colour(sprite, PALETTE), stroke=INK)
+    raise ValueError(f"unknown art {art!r}")
+
+
+def card_svg(label, name, x, y, w, h, art=None):
+    """A rounded card with the word, and the art above it when there is art."""
+    pad = min(w, h) * 0.04
+    r = min(w, h) * 0.14
+    parts = [f'<rect x="{x + pad:.2f}" y="{y + pad:.2f}" width="{w - 2 * pad:.2f}" '
+             f'height="{h - 2 * pad:.2f}" rx="{r:.2f}" fill="{colour(name, CARD_PALETTE)}" '
+             f'stroke="{colour(name, PALETTE)}" stroke-width="{max(2.0, min(w, h) * 0.025):.2f}"/>']
+    inner = pad * 3
+    if art is not None and label.strip():
+        art_h = (h - 2 * inner) * 0.7
+        parts.append(art(x + inner, y + inner, w - 2 * inner, art_h))
+        parts.append(text_svg(label, x + inner, y + inner + art_h, w - 2 * inner,
+                              h - 2 * inner - art_h, INK))
+    elif art is not None:
+        parts.append(art(x + inner, y + inner, w - 2 * inner, h - 2 * inner))
+    elif label.strip():
+        parts.append(text_svg(label, x + inner, y + inner, w - 2 * inner, h - 2 * inner, INK))
+    return "".join(parts)
+
+
+def resolve(mapping, sprites, name, depth=0):
+    """(look, art, art's sprite, art's label) with of: followed to its end."""
+    found = mapping.find(name)
+    if found is None:
+        return None
+    look, art = found
+    owner = name
+    while art.startswith("of:") and depth < 8:
+        other = art[3:]
+        deeper = mapping.find(other)
+        if deeper is None:
+            raise ValueError(f"{other} has no art to copy")
+        art, owner, depth = deeper[1], other, depth + 1
+    if art.startswith("of:"):
+        raise ValueError("of: rows go round in a circle")
+    label = sprites[owner]["label"] if owner in sprites else sprites[name]["label"]
+    return look, art, owner, label
+
+
+def sprite_svg(row, mapping, sprites, svg_dir):
+    """The whole SVG document for one sprite, and whether it fell back to a card."""
+    name, label = row["name"], row["label"]
+    w, h = row["w"], row["h"]
+    body, fallback = None, None
+    try:
+        found = resolve(mapping, sprites, name)
+        if found is not None:
+            look, art, owner, art_label = found
+
+            def draw(x, y, bw, bh):
+                return art_svg(art, owner, art_label, x, y, bw, bh, svg_dir)
+
+            if look == "picture":
+                body = draw(0, 0, w, h)
+            elif look == "silhouette":
+                body = (f'<filter id="shadow" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" '
+                        f'height="{h}"><feFlood flood-color="{SILHOUETTE}"/>'
+                        f'<feComposite in2="SourceAlpha" operator="in"/></filter>'
+                        f'<g filter="url(#shadow)">{draw(0, 0, w, h)}</g>')
+            else:
+                draw(0, 0, w, h)  # fail here, not inside the card, if the art is bad
+                body = card_svg(label, name, 0, 0, w, h, draw)
+    except (OSError, ValueError) as e:
+        fallback = str(e)
+        body = None
+    if body is None:
+        body = card_svg(label, name, 0, 0, w, h)
+    doc = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+           f'viewBox="0 0 {w} {h}">{body}</svg>')
+    return doc, fallback
+
+
+def rasterise(doc, name, w, h, out_dir):
+    fd, svg_path = tempfile.mkstemp(prefix=f".{name}_", suffix=".svg", dir=out_dir)
+    part = svg_path[:-4] + ".png"
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            f.write(doc)
+        r = subprocess.run(["rsvg-convert", "--width", str(w), "--height", str(h),
+                            "--format", "png", "--output", part, svg_path],
+                           capture_output=True, text=True)
+        if r.returncode != 0:
+            raise RuntimeError("rsvg-convert failed: " + (r.stderr.strip().splitlines() or ["?"])[-1])
+        os.replace(part, os.path.join(out_dir, name + ".png"))
+    finally:
+        for p in (svg_path, part):
+            if os.path.exists(p):
+                os.remove(p)
+
+
+def box(row):
+    try:
+        w, h = float(row.get("width", "")), float(row.get("height", ""))
+    except ValueError:
+        return None
+    w, h = round(w), round(h)
+    return (w, h) if w >= 1 and h >= 1 else None
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("sprites")
+    ap.add_argument("mapping")
+    ap.add_argument("svg_dir")
+    ap.add_argument("out")
+    ap.add_argument("--jobs", type=int, default=8)
+    args = ap.parse_args(argv)
+
+    os.makedirs(args.out, exist_ok=True)
+    mapping = Mapping(pipeline.read_tsv(args.mapping))
+    sprites = {}
+    refused = 0
+    for row in pipeline.read_tsv(args.sprites):
+        name = row.get("name", "")
+        if not pipeline.safe_name(name):
+            pipeline.log(STEP, f"refusing sprite name {name!r}: not [A-Za-z0-9_]+")
+            refused += 1
+            continue
+        size = box(row)
+        if size is None:
+            pipeline.log(STEP, f"{name}: no box to draw into, skipped")
+            refused += 1
+            continue
+        row["w"], row["h"] = size
+        row.setdefault("label", "")
+        sprites[name] = row
+
+    cache = pipeline.Cache(os.path.join(args.out, ".cache.json"))
+    todo, kept, pictures, cards = [], 0, 0, 0
+    for name, row in sprites.items():
+        doc, fallback = sprite_svg(row, mapping, sprites, args.svg_dir)
+        if fallback is not None:
+            pipeline.log(STEP, f"{name}: {fallback}; drawn as a card")
+        if fallback is None and mapping.find(name) is not None:
+            pictures += 1
+        else:
+            cards += 1
+        key = pipeline.digest({"svg": doc, "w": row["w"], "h": row["h"]})
+        if cache.fresh(name, key, os.path.join(args.out, name + ".png")):
+            kept += 1
+        else:
+            todo.append((name, row, doc, key))
+
+    failed = 0
+    results = pipeline.run_all(args.jobs, lambda t: rasterise(t[2], t[0], t[1]["w"], t[1]["h"], args.out), todo)
+    for (name, _row, _doc, key), err in results:
+        if err is None:
+            cache.put(name, key)
+        else:
+            failed += 1
+            pipeline.log(STEP, f"{name}: {err}")
+    cache.save()
+    print(f"pictures: made {len(todo) - failed}, kept {kept}, failed {failed}, skipped {refused} "
+          f"({pictures} with art, {cards} cards)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

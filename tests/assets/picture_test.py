@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""The picture step on a few sprites: every picture is exactly its sprite's
+box, art keeps its aspect and is centred, a silhouette has its piece's
+outline in one dark colour, sprites without art are cards, broken rows fall
+back to cards, and the mapping table only names art that exists."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+PICTURES = os.path.join(ROOT, "assets", "pictures.py")
+MAPPING = os.path.join(ROOT, "content", "pictures.tsv")
+SPRITES = os.path.join(HERE, "sprites.tsv")
+SVG_DIR = os.environ.get("MC_OPENMOJI_SVG",
+                         os.path.join(ROOT, "assets", "node_modules", "openmoji", "color", "svg"))
+
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(ROOT, "assets"))
+import pictures  # noqa: E402
+import pipeline  # noqa: E402
+import pngread  # noqa: E402
+
+
+def run_pictures(mapping, out, sprites=SPRITES):
+    r = subprocess.run([sys.executable, PICTURES, sprites, mapping, SVG_DIR, out, "--jobs", "8"],
+                       capture_output=True, text=True)
+    return r.returncode, r.stdout + r.stderr
+
+
+def bbox(w, h, a, threshold=0):
+    xs = [i % w for i, v in enumerate(a) if v > threshold]
+    ys = [i // w for i, v in enumerate(a) if v > threshold]
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def differing(a, b, tolerance=16):
+    return sum(1 for x, y in zip(a, b) if abs(x - y) > tolerance)
+
+
+class PictureStep(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.isdir(SVG_DIR):
+            raise RuntimeError(f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
+        cls.tmp = tempfile.mkdtemp(prefix="picture_test_")
+        cls.out = os.path.join(cls.tmp, "pictures")
+        cls.status, cls.log = run_pictures(MAPPING, cls.out)
+        cls.rows = pipeline.read_tsv(SPRITES)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.tmp, ignore_errors=True)
+
+    def png(self, name):
+        return os.path.join(self.out, name + ".png")
+
+    def test_every_picture_is_exactly_its_box(self):
+        self.assertEqual(self.status, 0, self.log)
+        for row in self.rows:
+            name = row["name"]
+            with self.subTest(name):
+                w, h = round(float(row["width"])), round(float(row["height"]))
+                if not pipeline.safe_name(name) or w < 1 or h < 1:
+                    self.assertFalse(os.path.exists(self.png(name)))
+                    continue
+                self.assertEqual(pngread.size(self.png(name)), (w, h))
+        self.assertIn("skipped 3", self.log)
+        self.assertFalse(os.path.exists(os.path.join(self.tmp, "escape.png")))
+
+    def test_art_keeps_its_aspect_and_stays_centred(self):
+        # A square picture in a 300 x 180 box: 180 x 180 in the middle.
+        w, h, a = pngread.alpha(self.png("obj_a_for_apple"))
+        left, top, right, bottom = bbox(w, h, a)
+        self.assertGreaterEqual(left, 60)
+        self.assertLessEqual(right, 240)
+        self.assertGreater(bottom - top, h * 0.6)
+        # A symmetric shape sits in the middle of its box.
+        w, h, a = pngread.alpha(self.png("obj_SM_star"))
+        left, top, right, bottom = bbox(w, h, a, 127)
+        self.assertLessEqual(abs((left + right) / 2 - (w - 1) / 2), 1.5)
+        self.assertGreater(right - left, w * 0.8)
+
+    def test_a_silhouette_has_its_pieces_outline_in_one_dark_colour(self):
+        cases = [
+            ("obj_SM_star", "obj_shadow_star"),
+            ("obj_num_shadow_color_42", "obj_num_shadow_42"),
+            ("obj_eng_shadow_main_q", "obj_work_eng_shadow_q"),
+        ]
+        dark = bytes.fromhex(pictures.SILHOUETTE[1:])
+        for piece, shadow in cases:
+            with self.subTest(shadow):
+                pw, ph, pp = pngread.rgba(self.png(piece))
+                sw, sh, sp = pngread.rgba(self.png(shadow))
+                self.assertEqual((pw, ph), (sw, sh))
+                pa, sa = pp[3::4], sp[3::4]
+                self.assertGreater(sum(1 for v in pa if v > 127), pw * ph * 0.05, "piece is empty")
+                self.assertLessEqual(differing(pa, sa), pw * ph * 0.002, "outlines differ")
+                solid = {bytes(sp[i:i + 3]) for i in range(0, len(sp), 4) if sp[i + 3] == 255}
+                self.assertEqual(solid, {dark})
+                colours = {bytes(pp[i:i + 3]) for i in range(0, len(pp), 4) if pp[i + 3] == 255}
+                self.assertGreater(len(colours), 1, "the piece itself is a flat shadow")
+
+    def test_a_filled_piece_is_the_piece(self):
+        _, _, a = pngread.alpha(self.png("obj_SM_star"))
+        _, _, b = pngread.alpha(self.png("obj_SM_star_dummy"))
+        self.assertEqual(differing(a, b), 0)
+
+    def test_sprites_without_art_are_cards_with_their_word(self):
+        for name in ("obj_articles_a_button", "obj_i_for_igloo", "obj_odd_box"):
+            with self.subTest(name):
+                w, h, px = pngread.rgba(self.png(name))
+                a = px[3::4]
+                self.assertEqual(a[0], 0, "a card has rounded corners")
+                self.assertEqual(a[(h // 2) * w + w // 10], 255, "a card is solid inside")
+                ink = bytes.fromhex(pictures.INK[1:])
+                self.assertTrue(any(px[i:i + 3] == ink and px[i + 3] == 255 for i in range(0, len(px), 4)),
+                                "no word on the card")
+
+    def test_second_run_draws_nothing(self):
+        status, text = run_pictures(MAPPING, self.out)
+        self.assertEqual(status, 0, text)
+        self.assertIn("made 0,", text)
+
+    def test_broken_rows_become_cards_and_missing_sprites_are_skipped(self):
+        out = os.path.join(self.tmp, "broken")
+        status, text = run_pictures(os.path.join(HERE, "broken_mapping.tsv"), out)
+        self.assertEqual(status, 0, text)
+        for name, why in [("obj_a_for_apple", "FFFFF"), ("obj_english", "unknown look"),
+                          ("obj_SM_star", "unknown shape")]:
+            with self.subTest(name):
+                self.assertIn(why, text)
+                w, h, a = pngread.alpha(os.path.join(out, name + ".png"))
+                self.assertEqual(a[0], 0)
+                self.assertEqual(a[(h // 2) * w + w // 10], 255)
+        self.assertNotIn("obj_not_in_the_table", text)
+        self.assertFalse(os.path.exists(os.path.join(out, "obj_not_in_the_table.png")))
+
+
+class MappingTable(unittest.TestCase):
+    def test_every_row_names_art_that_exists(self):
+        self.assertTrue(os.path.isdir(SVG_DIR), f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
+        rows = pipeline.read_tsv(MAPPING)
+        mapping = pictures.Mapping(rows)
+        self.assertGreater(len(rows), 100)
+        for row in rows:
+            sprite, look, art = row["sprite"], row["look"], row["art"]
+            with self.subTest(sprite):
+                self.assertIn(look, pictures.LOOKS)
+                if art.startswith("emoji:"):
+                    self.assertTrue(os.path.isfile(os.path.join(SVG_DIR, art[6:] + ".svg")), art)
+                elif art.startswith("shape:"):
+                    self.assertIn(art[6:], pictures.SHAPES)
+                elif art.startswith("of:"):
+                    target = art[3:].replace("#", "7").replace("?", "b")
+                    self.assertIsNotNone(mapping.find(target), art)
+                else:
+                    self.assertEqual(art, "label")
+
+    def test_patterns_fill_their_value_into_the_art(self):
+        mapping = pictures.Mapping([
+            {"sprite": "obj_n_#", "look": "silhouette", "art": "of:obj_piece_#"},
+            {"sprite": "obj_l_?", "look": "picture", "art": "label"},
+            {"sprite": "obj_n_7", "look": "picture", "art": "emoji:1F34E"},
+        ])
+        cases = [
+            ("obj_n_42", ("silhouette", "of:obj_piece_42")),
+            ("obj_n_7", ("picture", "emoji:1F34E")),
+            ("obj_l_q", ("picture", "label")),
+            ("obj_n_ctrl", None),
+            ("obj_l_qq", None),
+        ]
+        for name, want in cases:
+            with self.subTest(name):
+                self.assertEqual(mapping.find(name), want)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
