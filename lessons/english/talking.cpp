@@ -17,6 +17,8 @@ const TalkingParams TalkingNameCardConcept {.type = "TalkingNameCard", .replay =
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::All};
 const TalkingParams TalkingNameCardLoud    {.type = "TalkingNameCard", .replay = 10, .priority = 1, .swell = 0.3,
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::All};
+const TalkingParams TalkingNameCardCapital {.type = "TalkingNameCard", .replay = 10, .priority = 0, .swell = 0.3,
+                                            .press = Stop::All, .release = Stop::Nothing, .end = Stop::All, .depth = -1.0};
 const TalkingParams AutoTalkingPicture     {.type = "AutoTalkingPicture", .entry = 20, .replay = 10, .priority = 0,
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::Own};
 const TalkingParams AutoTalkingPictureSlow {.type = "AutoTalkingPicture", .entry = 20, .replay = 20, .priority = 0,
@@ -29,6 +31,7 @@ const TalkingParams TapSpeakPictureQuiet   {.type = "TapSpeakPicture", .replay =
 }  // namespace talking
 
 void TalkingItem::onCreate() {
+    if (p_.depth) depth = *p_.depth;
     if (p_.swell != 0) {
         dx = xscale;
         dy = yscale;

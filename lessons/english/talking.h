@@ -4,6 +4,7 @@
 // members are rows of (kind, sound, group) bound to the one behaviour.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct TalkingParams {
     Stop press = Stop::Nothing;
     Stop release = Stop::Nothing;
     Stop end = Stop::Nothing;
+    std::optional<double> depth;  // drawing depth set when created; none: as placed
 
     bool pointer() const { return replay > 0 || instant; }
 };
@@ -39,6 +41,7 @@ extern const TalkingParams TalkingCard;
 extern const TalkingParams TalkingNameCard;            // word labels, phonics worksheet letters
 extern const TalkingParams TalkingNameCardConcept;     // pre-maths concept word labels
 extern const TalkingParams TalkingNameCardLoud;        // awareness and science name labels
+extern const TalkingParams TalkingNameCardCapital;     // capital letter cards, drawn at depth -1
 extern const TalkingParams AutoTalkingPicture;         // replay 10
 extern const TalkingParams AutoTalkingPictureSlow;     // replay 20
 extern const TalkingParams TapSpeakPicture;            // priority 1

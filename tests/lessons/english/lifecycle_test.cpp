@@ -8,14 +8,35 @@
 namespace mc::test {
 namespace {
 
+// Members that other lessons add to the shared groups, as rows of their own.
+const std::vector<TalkingRow>& otherLessonsRows() {
+    static const std::vector<TalkingRow> rows = {
+        {"test_concept_label", "snd_big", &talking::TalkingNameCardConcept},
+        {"test_science_label", "snd_fish", &talking::TalkingNameCardLoud},
+        {"test_capital_card", "snd_alphabet_c", &talking::TalkingNameCardCapital},
+        {"test_science_picture", "snd_frog", &talking::AutoTalkingPictureSlow},
+        {"test_concept_tap", "snd_small", &talking::TapSpeakPictureQuiet},
+        {"test_count_prompt", "snd_for", &talking::AutoSpeakerPrompt},
+    };
+    return rows;
+}
+const std::vector<DepthRow>& otherLessonsDepths() {
+    static const std::vector<DepthRow> rows = {{"test_colouring", -10}};
+    return rows;
+}
+
 // The English kinds and tables with one test screen of given placements.
 std::unique_ptr<Content> testContent(std::vector<Placement> items) {
     auto c = std::make_unique<Content>();
     registerEnglishKinds(c->kinds);
+    registerTalking(c->kinds, otherLessonsRows());
+    registerDepthSprites(c->kinds, otherLessonsDepths());
     c->kinds.link();
     content::Section s = content::englishLessons();
     for (auto& sprite : s.sprites) c->sprites.add(std::move(sprite));
     for (auto& sound : s.sounds) c->sounds.add(std::move(sound));
+    for (const auto& r : otherLessonsRows()) c->sprites.add(content::centred(r.kind, 300, 300, r.kind));
+    for (const auto& r : otherLessonsDepths()) c->sprites.add(content::centred(r.kind, 300, 300, r.kind));
     c->screens = {{"start", {}}, {"test", std::move(items)}, {"after", {}}};
     return c;
 }
@@ -129,6 +150,58 @@ TEST(DepthSprite, TheStrokeNameIsDrawnInFrontAndIgnoresThePointer) {
     EXPECT_EQ(h.world().first("obj_standing_line_name")->depth, -50);
     EXPECT_LT(h.world().first("obj_standing_line_name")->depth, h.world().first("obj_standing_line")->depth);
     EXPECT_TRUE(audioHeard(h).empty());
+}
+
+}  // namespace
+}  // namespace mc::test
+
+namespace mc::test {
+namespace {
+
+// Other lessons' members of the shared groups behave as their group says.
+TEST(OtherLessonsGroups, MembersAddedAsRowsSpeakSwellAndStopAsTheirGroup) {
+    struct Case {
+        const char* kind;
+        std::vector<Step> steps;
+        int after;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"test_concept_label",
+         {{3, "press test_concept_label"}, {3, "scale test_concept_label 1.05 1.05"}, {4, "release test_concept_label"},
+          {4, "scale test_concept_label 1 1"}},
+         10, {"3 stop_all", "8 play snd_big 0"}},
+        {"test_science_label", {{3, "press test_science_label"}, {4, "release test_science_label"}}, 20,
+         {"3 stop_all", "14 play snd_fish 1"}},
+        {"test_capital_card",
+         {{3, "press test_capital_card"}, {3, "scale test_capital_card 1.3 1.3"}, {4, "release test_capital_card"},
+          {20, "goto after"}},
+         0, {"3 stop_all", "14 play snd_alphabet_c 0", "20 stop_all"}},
+        {"test_science_picture", {{25, "press test_science_picture"}, {26, "release test_science_picture"}}, 25,
+         {"20 play snd_frog 0", "25 stop_all", "46 play snd_frog 0"}},
+        {"test_concept_tap",
+         {{3, "press test_concept_tap"}, {3, "scale test_concept_tap 1 1"}, {4, "release test_concept_tap"},
+          {20, "goto after"}},
+         0, {"3 stop_all", "14 play snd_small 0"}},
+        {"test_count_prompt", {{3, "press test_count_prompt"}, {4, "release test_count_prompt"}, {20, "goto after"}},
+         0, {"10 play snd_for 0"}},
+        {"test_colouring", {{3, "press test_colouring"}, {4, "release test_colouring"}, {20, "goto after"}}, 0, {}},
+    };
+    for (const auto& c : cases) {
+        auto content = testContent({{c.kind, 900, 500}});
+        Harness h(*content);
+        runSequence(h, "test", c.steps, c.after);
+        EXPECT_EQ(audioHeard(h), c.heard) << c.kind;
+    }
+}
+
+TEST(OtherLessonsGroups, CapitalCardsAndTheColouringItemTakeTheirDepthWhenCreated) {
+    auto content = testContent({{"test_capital_card", 500, 500}, {"test_colouring", 1400, 500}, {"obj_abc_a", 900, 900, -3}});
+    Harness h(*content);
+    h.run("goto test");
+    EXPECT_EQ(h.world().first("test_capital_card")->depth, -1);
+    EXPECT_EQ(h.world().first("test_colouring")->depth, -10);
+    EXPECT_EQ(h.world().first("obj_abc_a")->depth, -3) << "the other groups keep their placed depth";
 }
 
 }  // namespace

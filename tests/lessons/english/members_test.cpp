@@ -67,12 +67,14 @@ TEST(SharedGroups, EachGroupHasItsDelaysPriorityAndStops) {
         {&talking::TalkingNameCard, kTalkingNameCard},
         {&talking::TalkingNameCardConcept, kNameCardConcept},
         {&talking::TalkingNameCardLoud, kNameCardLoud},
+        {&talking::TalkingNameCardCapital, kTalkingNameCard},
         {&talking::AutoTalkingPicture, kAutoTalkingPicture},
         {&talking::AutoTalkingPictureSlow, kAutoTalkingSlow},
         {&talking::TapSpeakPicture, kTapSpeakPicture},
         {&talking::TapSpeakPictureQuiet, kTapSpeakQuiet},
     };
     for (const auto& [p, w] : groups) expectParams(*p, w, p->type);
+    EXPECT_EQ(talking::TalkingNameCardCapital.depth, -1.0) << "capital letter cards stand in front";
     for (const auto* p : {&talking::AutoSpeakerPreWriting, &talking::AutoSpeakerTitle, &talking::AutoSpeakerPrompt})
         EXPECT_FALSE(p->pointer()) << "an AutoSpeaker takes no pointer input";
 }
