@@ -206,3 +206,101 @@ TEST(OtherLessonsGroups, CapitalCardsAndTheColouringItemTakeTheirDepthWhenCreate
 
 }  // namespace
 }  // namespace mc::test
+
+namespace mc::test {
+namespace {
+
+// What still plays on the next screen, by what stood on the old one.
+TEST(ScreenEnd, EachTypeCutsWhatItsEndStopSays) {
+    struct Case {
+        const char* name;
+        std::vector<Placement> items;
+        std::vector<Step> steps;  // the last one leaves the screen
+        int playing;              // voices still busy on the next screen
+    };
+    const std::vector<Case> cases = {
+        {"a tap-speak picture alone lets its word play on",
+         {{"obj_rhyming_words_nose", 900, 500}}, {{1, "release obj_rhyming_words_nose"}, {20, "goto after"}}, 1},
+        {"its word card beside it stops every sound",
+         {{"obj_rhyming_words_nose", 500, 500}, {"obj_rhyming_words_name_nose", 1400, 500}},
+         {{1, "release obj_rhyming_words_nose"}, {20, "goto after"}}, 0},
+        {"pictures alone stop only their own words",
+         {{"obj_standing_line", 960, 200}, {"obj_oppo_big", 500, 700}, {"obj_oppo_small", 1400, 700}},
+         {{35, "release obj_oppo_big"}, {40, "goto after"}}, 1},
+        {"the long picture stops every sound",
+         {{"obj_standing_line", 960, 200}, {"obj_oppo_long", 500, 700}},
+         {{35, "release obj_oppo_long"}, {40, "goto after"}}, 0},
+        {"a talking card cuts its own speech", {{"obj_abc_a", 900, 500}}, {{20, "goto after"}}, 0},
+        {"an action picture cuts its own word only",
+         {{"obj_action_words_jumping", 500, 500}, {"obj_rhyming_words_hen", 1400, 500}},
+         {{1, "release obj_rhyming_words_hen"}, {25, "goto after"}}, 1},
+    };
+    for (const auto& c : cases) {
+        auto content = testContent(c.items);
+        Harness h(*content);
+        runSequence(h, "test", c.steps, 1);
+        EXPECT_EQ(h.world().screenName(), "after") << c.name;
+        EXPECT_EQ(h.platform().busyVoices(), c.playing) << c.name;
+    }
+}
+
+// A stroke name still plays when the next screen opens; a press there cuts
+// it if the pressed item's press stops every sound.
+TEST(Voices, APressSilencesASoundFromThePreviousScreen) {
+    struct Case {
+        const char* screen;
+        const char* kind;
+        int playing;  // after the press in frame 2 of the screen
+    };
+    const std::vector<Case> cases = {
+        {"rm_rhyming_words_1", "obj_rhyming_words_name_nose", 0},  // name card
+        {"rm_rhyming_words_1", "obj_rhyming_words_nose", 0},       // tap-speak picture
+        {"rm_action_words_01", "obj_action_words_clapping", 0},    // auto-talking picture
+        {"rm_abc_01", "obj_a_for_apple", 0},                       // word picture
+        {"rm_opposites_01", "obj_oppo_back", 0},                   // instant picture
+        {"rm_ARTICLES_A_01", "obj_article_house", 0},              // article card
+        {"rm_phonics_c_1", "obj_phonics_c", 0},                    // phonics letter card
+        {"rm_abc_01", "obj_abc_a", 1},                             // a talking card's press cuts nothing
+        {"rm_sight_words", "obj_sight_words_do", 1},               // nor does a sight-word card
+    };
+    for (const auto& c : cases) {
+        Harness h(content::app());
+        runSequence(h, "rm_standing_line", {{35, std::string("goto ") + c.screen}}, 0);
+        ASSERT_EQ(h.platform().busyVoices(), 1) << "the stroke name plays on";
+        h.run(std::string("press ") + c.kind);
+        EXPECT_EQ(h.platform().busyVoices(), c.playing) << c.kind;
+    }
+}
+
+// A release with no press before it: no swell, and a new speech that plays
+// over the copy still sounding unless the release stops it.
+TEST(Voices, AReleaseWithoutAPressSpeaksAgainOverItsCopy) {
+    struct Case {
+        const char* screen;
+        const char* kind;
+        int first;    // screen frame of its first speech
+        int playing;  // copies of its sound after the second
+    };
+    const std::vector<Case> cases = {
+        {"rm_rhyming_words_1", "obj_rhyming_words_name_rose", 11, 2},
+        {"rm_rhyming_words_1", "obj_rhyming_words_rose", 11, 2},
+        {"rm_action_words_02", "obj_action_words_climbing", 20, 2},
+        {"rm_abc_02", "obj_abc_b", 8, 1},  // its release cuts the first copy
+    };
+    for (const auto& c : cases) {
+        Harness h(content::app());
+        std::vector<Step> steps;
+        if (c.first == 11) steps.push_back({1, std::string("release ") + c.kind});
+        steps.push_back({c.first + 2, std::string("release ") + c.kind});
+        runSequence(h, c.screen, steps, 10);
+        const Item* it = h.world().first(c.kind);
+        EXPECT_EQ(it->xscale, 1) << c.kind;
+        EXPECT_EQ(it->yscale, 1) << c.kind;
+        EXPECT_TRUE(h.grep({"\"ev\":\"stop_all\""}).empty()) << c.kind << ": no press stop";
+        EXPECT_EQ(h.grep({"\"ev\":\"play\""}).size(), 2u) << c.kind;
+        EXPECT_EQ(h.platform().busyVoices(), c.playing) << c.kind;
+    }
+}
+
+}  // namespace
+}  // namespace mc::test
