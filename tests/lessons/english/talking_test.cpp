@@ -25,6 +25,8 @@ const std::vector<Sequence>& sequences() {
         // Word pictures
         {"WordPicturePressCutsTheLetter", "rm_abc_01", {{10, "press obj_a_for_apple"}, {12, "release obj_a_for_apple"}},
          15, {"8 play snd_alphabet_a 1", "10 stop_all", "22 play snd_apple 0"}},
+        {"PressInTheFrameOfASpeechCutsItAtOnce", "rm_abc_01", {{8, "press obj_a_for_apple"}}, 5,
+         {"8 play snd_alphabet_a 1", "8 stop_all"}},
         {"WordPicturesEachKeepTheirTimer", "rm_abc_01",
          {{20, "press obj_a_for_apple"}, {21, "release obj_a_for_apple"}, {25, "press obj_a_for_ant"},
           {26, "release obj_a_for_ant"}},
@@ -152,6 +154,9 @@ const std::vector<Sequence>& sequences() {
          95,
          {"6 stop snd_alphabet_b", "8 play snd_alphabet_b 0", "16 play snd_alphabet_b 1", "30 play snd_alphabet_b 0",
           "60 play snd_for 0", "110 play snd_bat 0"}},
+        {"PhonicsPressInTheFrameOfAPartCutsIt", "rm_phonics_b_1",
+         {{38, "press obj_phonics_name_bat"}, {39, "release 960 60"}}, 55,
+         {"8 play snd_alphabet_b 0", "38 play snd_for 0", "38 stop_all", "88 play snd_bat 0"}},
         {"PhonicsScreenEndCutsTheNarration", "rm_phonics_b_1", {{20, "goto rm_Main_Menu"}}, 100,
          {"8 play snd_alphabet_b 0", "20 stop snd_alphabet_b", "20 stop_all"}},
         // Sight words: the title, and words that nothing stops
