@@ -32,10 +32,7 @@ const TalkingParams TapSpeakPictureQuiet   {.type = "TapSpeakPicture", .replay =
 
 void TalkingItem::onCreate() {
     if (p_.depth) depth = *p_.depth;
-    if (p_.swell != 0) {
-        dx = xscale;
-        dy = yscale;
-    }
+    if (p_.swell != 0) swell_.keep(*this);
     if (p_.entry > 0) setTimer(0, p_.entry);
 }
 
@@ -45,10 +42,7 @@ void TalkingItem::onTimer(int n) {
 
 void TalkingItem::onPress() {
     if (!p_.pointer()) return;
-    if (p_.swell != 0) {
-        xscale += p_.swell;
-        yscale += p_.swell;
-    }
+    if (p_.swell != 0) swell_.press(*this);
     apply(p_.press);
 }
 
@@ -77,10 +71,7 @@ void TalkingItem::apply(Stop stop) {
 }
 
 void TalkingItem::restore() {
-    // The kept values exactly, so the size never drifts.
-    if (p_.swell == 0) return;
-    xscale = dx;
-    yscale = dy;
+    if (p_.swell != 0) swell_.restore(*this);
 }
 
 void TalkingItem::speak() { world().play(sound_, p_.priority, false); }

@@ -69,6 +69,33 @@ TEST(PlacedScale, SwellIsAddedAndTheExactPlacedScaleComesBack) {
     }
 }
 
+// The mechanism on its own, as buttons that are no talking item use it.
+TEST(PlacedScale, PressSwellAddsItsAmountAndRestoresTheKeptScaleExactly) {
+    struct Case {
+        double xs, ys, amount, swollenX, swollenY;
+    };
+    const std::vector<Case> cases = {
+        {0.5, 0.8, 0.3, 0.8, 1.1},   // additive, not a factor
+        {1, 1, -0.2, 0.8, 0.8},      // a negative amount shrinks
+        {0.7, 0.7, 0.05, 0.75, 0.75},
+    };
+    for (const auto& c : cases) {
+        Item item;
+        item.xscale = c.xs;
+        item.yscale = c.ys;
+        PressSwell swell{c.amount};
+        swell.keep(item);
+        for (int round = 0; round < 3; ++round) {
+            swell.press(item);
+            EXPECT_DOUBLE_EQ(item.xscale, c.swollenX);
+            EXPECT_DOUBLE_EQ(item.yscale, c.swollenY);
+            swell.restore(item);
+            EXPECT_EQ(item.xscale, c.xs);
+            EXPECT_EQ(item.yscale, c.ys);
+        }
+    }
+}
+
 TEST(PlacedScale, SightWordCardWigglesAroundOne) {
     auto content = testContent({{"obj_sight_words_do", 900, 500, 0, 0.8, 0.8}});
     Harness h(*content);
