@@ -17,6 +17,8 @@ const TalkingParams TalkingNameCardConcept {.type = "TalkingNameCard", .replay =
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::All};
 const TalkingParams TalkingNameCardLoud    {.type = "TalkingNameCard", .replay = 10, .priority = 1, .swell = 0.3,
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::All};
+const TalkingParams TalkingNameCardCapital {.type = "TalkingNameCard", .replay = 10, .priority = 0, .swell = 0.3,
+                                            .press = Stop::All, .release = Stop::Nothing, .end = Stop::All, .depth = -1.0};
 const TalkingParams AutoTalkingPicture     {.type = "AutoTalkingPicture", .entry = 20, .replay = 10, .priority = 0,
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::Own};
 const TalkingParams AutoTalkingPictureSlow {.type = "AutoTalkingPicture", .entry = 20, .replay = 20, .priority = 0,
@@ -29,10 +31,8 @@ const TalkingParams TapSpeakPictureQuiet   {.type = "TapSpeakPicture", .replay =
 }  // namespace talking
 
 void TalkingItem::onCreate() {
-    if (p_.swell != 0) {
-        dx = xscale;
-        dy = yscale;
-    }
+    if (p_.depth) depth = *p_.depth;
+    if (p_.swell != 0) swell_.keep(*this);
     if (p_.entry > 0) setTimer(0, p_.entry);
 }
 
@@ -42,10 +42,7 @@ void TalkingItem::onTimer(int n) {
 
 void TalkingItem::onPress() {
     if (!p_.pointer()) return;
-    if (p_.swell != 0) {
-        xscale += p_.swell;
-        yscale += p_.swell;
-    }
+    if (p_.swell != 0) swell_.press(*this);
     apply(p_.press);
 }
 
@@ -74,10 +71,7 @@ void TalkingItem::apply(Stop stop) {
 }
 
 void TalkingItem::restore() {
-    // The kept values exactly, so the size never drifts.
-    if (p_.swell == 0) return;
-    xscale = dx;
-    yscale = dy;
+    if (p_.swell != 0) swell_.restore(*this);
 }
 
 void TalkingItem::speak() { world().play(sound_, p_.priority, false); }

@@ -4,6 +4,7 @@
 // members are rows of (kind, sound, group) bound to the one behaviour.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct TalkingParams {
     Stop press = Stop::Nothing;
     Stop release = Stop::Nothing;
     Stop end = Stop::Nothing;
+    std::optional<double> depth;  // drawing depth set when created; none: as placed
 
     bool pointer() const { return replay > 0 || instant; }
 };
@@ -39,11 +41,34 @@ extern const TalkingParams TalkingCard;
 extern const TalkingParams TalkingNameCard;            // word labels, phonics worksheet letters
 extern const TalkingParams TalkingNameCardConcept;     // pre-maths concept word labels
 extern const TalkingParams TalkingNameCardLoud;        // awareness and science name labels
+extern const TalkingParams TalkingNameCardCapital;     // capital letter cards, drawn at depth -1
 extern const TalkingParams AutoTalkingPicture;         // replay 10
 extern const TalkingParams AutoTalkingPictureSlow;     // replay 20
 extern const TalkingParams TapSpeakPicture;            // priority 1
 extern const TalkingParams TapSpeakPictureQuiet;       // priority 0
 }  // namespace talking
+
+// Press feedback by scale: the scale an item has when created is kept, the
+// amount is added to both scales while it is pressed (a negative amount
+// shrinks it), and the kept values come back exactly, so the size never
+// drifts. Talking items use it; so can buttons that are no talking item.
+struct PressSwell {
+    double amount = 0;
+    double dx = 1, dy = 1;  // the kept scale
+
+    void keep(const Item& item) {
+        dx = item.xscale;
+        dy = item.yscale;
+    }
+    void press(Item& item) const {
+        item.xscale += amount;
+        item.yscale += amount;
+    }
+    void restore(Item& item) const {
+        item.xscale = dx;
+        item.yscale = dy;
+    }
+};
 
 // One member: its kind, its sound and its type or group.
 struct TalkingRow {
@@ -74,7 +99,7 @@ protected:
 
     const TalkingParams& p_;
     const std::string& sound_;
-    double dx = 1, dy = 1;  // the placed scale, kept by swelling types
+    PressSwell swell_{p_.swell};
 };
 
 // Drawn in front of the content around it; nothing else.

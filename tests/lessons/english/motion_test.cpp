@@ -128,9 +128,13 @@ TEST(SightWords, WiggleRunsTakeSixtyFourThenSixtyFiveFrames) {
 
 TEST(SightWords, TwoCardsWiggleTogetherAndNothingStopsTheirWords) {
     Harness h(content::app());
-    runSequence(h, "rm_sight_words",
-                {{10, "release obj_sight_words_what"}, {12, "release obj_sight_words_who"}, {20, "goto rm_Main_Menu"}},
-                0);
+    runSequence(h, "rm_sight_words", {{10, "release obj_sight_words_what"}, {12, "release obj_sight_words_who"}}, 0);
+    for (const char* kind : {"obj_sight_words_what", "obj_sight_words_who"}) {
+        const auto* card = dynamic_cast<const WiggleWordCard*>(h.world().first(kind));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->motion().wiggle, 1) << kind << " wiggles with the other";
+    }
+    h.run("frames 7\ngoto rm_Main_Menu");
     // Timers fire before the pointer: the title comes first in frame 10.
     EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"10 play snd_sight_words 1", "10 play snd_what 1",
                                                         "12 play snd_who 1"}));
