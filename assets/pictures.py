@@ -127,6 +127,15 @@ SHAPES = {
 SHAPE_COLOURS = {name: PALETTE[i % len(PALETTE)] for i, name in enumerate(sorted(SHAPES))}
 
 
+# Andika Bold letters far wider than the average one, in em; "W w" would
+# otherwise run off its box.
+WIDE = {"W": 1.05, "M": 0.92, "m": 0.87, "w": 0.78}
+
+
+def line_ems(line, char_em):
+    return sum(WIDE.get(c, char_em) for c in line)
+
+
 def fit_text(text, w, h, max_lines=3, char_em=0.58, line_em=1.15):
     """Lines and font size that fit the words into w x h."""
     words = text.split() or [""]
@@ -144,8 +153,8 @@ def fit_text(text, w, h, max_lines=3, char_em=0.58, line_em=1.15):
             else:
                 cur = f"{cur} {word}".strip()
         lines.append(cur)
-        longest = max(len(x) for x in lines) or 1
-        size = min(w / (longest * char_em), h / (len(lines) * line_em))
+        longest = max(line_ems(x, char_em) for x in lines) or char_em
+        size = min(w / longest, h / (len(lines) * line_em))
         if size > best[1]:
             best = (lines, size)
     return best
