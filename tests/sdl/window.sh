@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The app in a real window under Xvfb, with no sound device: a script taps
+# from the main menu into the maths menu and back. Each shot must show every
+# button of its menu as a card, plain background below the grid and bar
+# colour in the letterbox bars (the 1024 x 768 display makes the window
+# 1024 x 720, so there are bars above and below).
+set -u
+bin=$1
+check=$2
+command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run is missing (scripts/setup installs xvfb)"; exit 1; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cat > "$dir/visit.script" <<EOF
+frames 200
+frames 5
+tap obj_maths_button
+frames 20
+shot $dir/maths.png
+dump
+tap obj_back_menu
+frames 20
+shot $dir/main.png
+dump
+EOF
+# LeakSanitizer would report what the X and GL libraries keep until exit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$bin" --script "$dir/visit.script" --assets "$dir/no-assets" >"$dir/out" 2>"$dir/err"
+status=$?
+fail=0
+if [ $status -ne 0 ]; then
+  echo "FAIL: the window run exited $status"; cat "$dir/err"; exit 1
+fi
+# The dumps, one file each: "kind left top right bottom" a line.
+awk -v dir="$dir" '
+  /"ev":"globals"/ { n++; next }
+  /"ev":"item"/ {
+    kind = $0; sub(/.*"kind":"/, "", kind); sub(/".*/, "", kind)
+    box = $0; sub(/.*"bbox":\[/, "", box); sub(/\].*/, "", box); gsub(/,/, " ", box)
+    print kind, box > (dir "/items" (n + 0))
+  }' "$dir/out"
+shot() {  # name, dump file, a kind that must be on it
+  local png=$1 items=$2 must=$3 args=(bars background 0 930 1920 1080)
+  if ! grep -q "^$must " "$items" 2>/dev/null; then
+    echo "FAIL: $png: no $must on the screen"; fail=1; return
+  fi
+  while read -r kind l t r b; do args+=(card "$l" "$t" "$r" "$b"); done <"$items"
+  "$check" "$dir/$png" "${args[@]}" || fail=1
+}
+shot maths.png "$dir/items0" obj_numbers_btn
+shot main.png "$dir/items1" obj_english
+grep -q "no voice clip .*snd_button is silent" "$dir/err" || { echo "FAIL: no log line for the missing clip"; fail=1; }
+[ $fail -eq 0 ] && echo "desktop window: all passed"
+exit $fail
