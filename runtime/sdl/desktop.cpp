@@ -17,6 +17,7 @@
 #include "runtime/sdl/assets.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/mixer.h"
+#include "runtime/sdl/sdl_mixer.h"
 #include "runtime/sdl/os.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/renderer.h"
@@ -29,57 +30,6 @@ namespace {
 class StderrLog final : public Logger {
 public:
     void log(std::string_view line) override { std::cerr << "mirtlecove: " << line << '\n'; }
-};
-
-// Mixer channels on SDL_mixer; all silent when there is no sound device.
-class MixChannels final : public Channels {
-public:
-    explicit MixChannels(bool open) : open_(open) {}
-    bool play(int channel, void* clip, bool loop) override {
-        return open_ && Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip), loop ? -1 : 0) == channel;
-    }
-    void halt(int channel) override {
-        if (open_) Mix_HaltChannel(channel);
-    }
-    void haltAll() override {
-        if (open_) Mix_HaltChannel(-1);
-    }
-    bool playing(int channel) const override { return open_ && Mix_Playing(channel) != 0; }
-
-private:
-    bool open_;
-};
-
-// Voice clips, each loaded the first time its sound plays.
-class MixClips final : public Clips {
-public:
-    MixClips(const AssetDir& assets, Logger& log, bool open) : assets_(assets), log_(log), open_(open) {}
-    ~MixClips() override {
-        for (auto& [name, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
-    }
-    void* clip(const SoundDef& sound) override {
-        if (!open_) return nullptr;
-        auto it = chunks_.find(sound.name);
-        if (it != chunks_.end()) return it->second;
-        Mix_Chunk* chunk = nullptr;
-        if (auto path = assets_.voice(sound.name)) {
-            std::error_code ec;
-            if (!std::filesystem::exists(*path, ec))
-                log_.log("no voice clip " + *path + ": " + sound.name + " is silent");
-            else if (!(chunk = Mix_LoadWAV(path->c_str())))
-                log_.log("cannot play " + *path + " (" + Mix_GetError() + "): " + sound.name + " is silent");
-        } else {
-            log_.log("sound name " + sound.name + " is not a file name: silent");
-        }
-        return chunks_[sound.name] = chunk;
-    }
-
-private:
-    const AssetDir& assets_;
-    Logger& log_;
-    bool open_;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 
 class NoAds final : public AdsClient {
@@ -135,17 +85,6 @@ struct Desktop::Impl final : public Os, public Clock {
     void frame(World& world, const FrameInput& in);
     void waitForFrame();
     void toggleFullscreen();
-    ScreenPoint toScreen(double wx, double wy) const {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        return windowToScreen(fitScreen(w, h), wx, wy);
-    }
-    ScreenPoint fingerToScreen(float fx, float fy) const {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        return windowToScreen(fitScreen(w, h), static_cast<double>(fx) * w, static_cast<double>(fy) * h);
-    }
-
     // Os
     void openUrl(const std::string& url) override { opener.open(url); }
     void shareText(const std::string& text) override {
@@ -248,7 +187,6 @@ void Desktop::Impl::toggleFullscreen() {
 
 void Desktop::Impl::pump(bool takeInput, World& world) {
     SDL_Event e;
-    using S = PointerInput::Source;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: world.quit(); break;
@@ -268,29 +206,13 @@ void Desktop::Impl::pump(bool takeInput, World& world) {
                 else if (e.key.keysym.sym == SDLK_ESCAPE && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
                     toggleFullscreen();
                 break;
-            // SDL also reports each touch as a mouse event; the finger events count.
-            case SDL_MOUSEBUTTONDOWN:
-                if (takeInput && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.down(S::Mouse, 0, toScreen(e.button.x, e.button.y));
+            default:
+                if (takeInput) {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window, &w, &h);
+                    feedPointer(pointer, e, w, h);
+                }
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (takeInput && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    pointer.up(S::Mouse, 0, toScreen(e.button.x, e.button.y));
-                break;
-            case SDL_MOUSEMOTION:
-                if (takeInput && e.motion.which != SDL_TOUCH_MOUSEID)
-                    pointer.move(S::Mouse, 0, toScreen(e.motion.x, e.motion.y));
-                break;
-            case SDL_FINGERDOWN:
-                if (takeInput) pointer.down(S::Finger, e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
-                break;
-            case SDL_FINGERUP:
-                if (takeInput) pointer.up(S::Finger, e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
-                break;
-            case SDL_FINGERMOTION:
-                if (takeInput) pointer.move(S::Finger, e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
-                break;
-            default: break;
         }
     }
 }

@@ -12,8 +12,9 @@ Letterbox fitScreen(double windowW, double windowH, double screenW, double scree
     b.width = screenW * b.scale;
     b.height = screenH * b.scale;
     // Whole window units, so the bars stay clean of half-covered pixels.
-    b.left = std::floor((windowW - b.width) / 2);
-    b.top = std::floor((windowH - b.height) / 2);
+    // (a rounding error must not open a bar of -1).
+    b.left = std::floor(std::max(0.0, (windowW - b.width) / 2));
+    b.top = std::floor(std::max(0.0, (windowH - b.height) / 2));
     return b;
 }
 

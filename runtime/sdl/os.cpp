@@ -47,4 +47,12 @@ void UrlOpener::reap() {
     }
 }
 
+void UrlOpener::waitAll() {
+    for (pid_t pid : children_) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    children_.clear();
+}
+
 }  // namespace mc::sdl

@@ -23,6 +23,8 @@ public:
     bool open(const std::string& url);
     // Collects openers that have ended.
     void reap();
+    // Waits for every opener started to end.
+    void waitAll();
 
 private:
     Logger& log_;

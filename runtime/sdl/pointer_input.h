@@ -9,6 +9,8 @@
 
 #include "runtime/sdl/letterbox.h"
 
+union SDL_Event;
+
 namespace mc {
 struct FrameInput;
 }
@@ -43,5 +45,10 @@ private:
     long long finger_ = 0;
     double x_ = 0, y_ = 0;
 };
+
+// Feeds one SDL event to the pointer: left mouse button and motion (not
+// the mouse events SDL makes from touches) and finger events, mapped from a
+// window of the given size through the letterbox. False for other events.
+bool feedPointer(PointerInput& pointer, const SDL_Event& e, int windowW, int windowH);
 
 }  // namespace mc::sdl
