@@ -119,7 +119,7 @@ TEST(VoiceRule, FullTableOnMixerChannels) {
         FakeClips clips;
         Mixer m(ch, clips);
         std::vector<SoundDef> sounds;
-        for (int v = 0; v < VoiceTable::kVoices; ++v) sounds.push_back(sound("s" + std::to_string(v)));
+        for (int v = 0; v < VoiceTable::kVoices; ++v) sounds.push_back(sound(call("s", v)));
         for (int v = 0; v < VoiceTable::kVoices; ++v) m.play(sounds[static_cast<size_t>(v)], priorityOf(c.full, v), false);
         for (int v : c.full.restarted) {
             m.stop(sounds[static_cast<size_t>(v)]);
