@@ -60,6 +60,8 @@ public:
     bool shot(const std::string& file, std::string& err);
 
 private:
+    // Sprite and font rows are kept by address until the frame's end: they
+    // are table rows, which live as long as the content.
     enum class Op { Begin, Sprite, Text, Circle, Create, Free, Target, Clear, DrawSurface, Blend };
     struct Cmd {
         Op op{};
