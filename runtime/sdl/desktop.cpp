@@ -124,6 +124,9 @@ struct Desktop::Impl final : public Os, public Clock {
 bool Desktop::Impl::openAll(std::string& err) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    // The software renderer's picture goes straight to the window, not
+    // through a GL texture (which would load a GL stack to show it).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         err = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -145,8 +148,9 @@ bool Desktop::Impl::openAll(std::string& err) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    sdlRenderer = SDL_CreateRenderer(window, -1,
-                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    // The first renderer SDL offers (accelerated where there is one, or the
+    // one SDL_RENDER_DRIVER names), with vsync; else the software renderer.
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!sdlRenderer) {
         err = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -168,7 +172,7 @@ void Desktop::Impl::openAudio() {
         log.log(std::string("no sound device: ") + SDL_GetError() + ": the app is silent");
     } else {
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) == 0) {
             audioOpen = true;
             Mix_AllocateChannels(VoiceTable::kVoices);
         } else {

@@ -16,7 +16,8 @@ namespace mc::sdl {
 namespace {
 
 constexpr uint64_t kKeepFrames = 600;  // unused textures go after 10 s
-constexpr int kMaxCardSide = 4096;
+constexpr double kMaxCardSide = 1024;
+constexpr int kMaxCardText = 120;  // a word on a whole-screen card needs no more
 
 Uint8 red(uint32_t c) { return static_cast<Uint8>(c & 0xFF); }
 Uint8 green(uint32_t c) { return static_cast<Uint8>((c >> 8) & 0xFF); }
@@ -38,13 +39,17 @@ Uint32 mapColour(const SDL_PixelFormat* f, uint32_t c, double a) {
     return SDL_MapRGBA(f, red(c), green(c), blue(c), alpha8(a));
 }
 
-// A rounded box with a darker rim, its edge smoothed over one pixel.
+// A rounded box with a darker rim, its edge smoothed over one pixel. Only
+// the band along the edge needs the distance; the face is one colour.
 void fillRoundedBox(SDL_Surface* s, uint32_t colour) {
     const int w = s->w, h = s->h;
     const double radius = std::min(w, h) * 0.18, rim = std::max(2.0, std::min(w, h) * 0.025);
     const uint32_t dark = (static_cast<uint32_t>(red(colour) * 0.75)) |
                           (static_cast<uint32_t>(green(colour) * 0.75) << 8) |
                           (static_cast<uint32_t>(blue(colour) * 0.75) << 16);
+    const Uint32 face = mapColour(s->format, colour, 1);
+    Uint32 rimAt[256];
+    for (int a = 0; a < 256; ++a) rimAt[a] = mapColour(s->format, dark, a / 255.0);
     const double hw = w / 2.0, hh = h / 2.0;
     SDL_LockSurface(s);
     for (int py = 0; py < h; ++py) {
@@ -52,10 +57,18 @@ void fillRoundedBox(SDL_Surface* s, uint32_t colour) {
         const double qy = std::abs(py + 0.5 - hh) - (hh - radius);
         for (int px = 0; px < w; ++px) {
             const double qx = std::abs(px + 0.5 - hw) - (hw - radius);
+            if (qx < 0 && qy < 0 && std::max(qx, qy) - radius <= -rim) {
+                row[px] = face;  // off the corners and inside the rim
+                continue;
+            }
             const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
             const double d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - radius;
+            if (d <= -rim) {
+                row[px] = face;
+                continue;
+            }
             const double cover = std::clamp(0.5 - d, 0.0, 1.0);
-            row[px] = mapColour(s->format, d > -rim ? dark : colour, cover);
+            row[px] = rimAt[static_cast<int>(std::lround(cover * 255))];
         }
     }
     SDL_UnlockSurface(s);
@@ -77,7 +90,7 @@ SDL_Surface* makeCard(int width, int height, std::string_view name, const std::s
         if (j > i) words.push_back(word.substr(i, j - i));
         i = j + 1;
     }
-    for (int size = std::max(8, static_cast<int>(height * 0.3)); size >= 8; size = size * 85 / 100) {
+    for (int size = std::clamp(static_cast<int>(height * 0.3), 8, kMaxCardText); size >= 8; size = size * 85 / 100) {
         TTF_Font* f = fontAt(size);
         if (!f) break;
         const bool last = size * 85 / 100 < 8;
@@ -404,8 +417,11 @@ SdlRenderer::Tex* SdlRenderer::card(const SpriteDef& s) {
     auto it = cards_.find(s.name);
     if (it != cards_.end()) return &it->second;
     Tex t;
-    const int w = std::clamp(static_cast<int>(std::lround(s.width)), 1, kMaxCardSide);
-    const int h = std::clamp(static_cast<int>(std::lround(s.height)), 1, kMaxCardSide);
+    // Big cards are made smaller and drawn stretched to their box: a card
+    // the size of the screen would cost start-up time and 8 MB for a word.
+    const double k = std::min(1.0, kMaxCardSide / std::max(s.width, s.height));
+    const int w = std::max(1, static_cast<int>(std::lround(s.width * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(s.height * k)));
     SDL_Surface* surf = makeCard(w, h, s.name, fontFile_.empty() ? std::string() : cardWord(s.label, s.name),
                                  [this](int size) { return font(size); });
     if (surf) {
