@@ -227,9 +227,10 @@ void SdlRenderer::setBlend(Blend blend) {
 }
 
 void SdlRenderer::endFrame() {
-    ++frames_;
     const bool same = !drawsOffScreen_ && now_ == last_;
     if (!same) {
+        // Only drawn frames age textures: an idle screen keeps its own.
+        if (++frames_ % 60 == 0) sweep();
         for (const Cmd& c : now_) execute(c);
         useTarget(0);
         SDL_SetRenderTarget(r_, nullptr);
@@ -242,7 +243,6 @@ void SdlRenderer::endFrame() {
         last_.swap(now_);
     now_.clear();
     drawsOffScreen_ = false;
-    if (frames_ % 60 == 0) sweep();
 }
 
 bool SdlRenderer::takeChanged() {
@@ -466,8 +466,10 @@ void SdlRenderer::sweep() {
     const uint64_t cutoff = frames_ - kKeepFrames;
     for (auto* m : {&pictures_, &cards_, &texts_}) {
         for (auto it = m->begin(); it != m->end();) {
-            if (it->second.used < cutoff) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            // What is known to be missing stays known: it holds no texture,
+            // and looking again would warn again.
+            if (it->second.tex && it->second.used < cutoff) {
+                SDL_DestroyTexture(it->second.tex);
                 it = m->erase(it);
             } else {
                 ++it;

@@ -149,6 +149,22 @@ TEST_F(Draw, AMissingPictureIsOneWarningAndACard) {
     EXPECT_NE(log_.lines[0].find("not a file name"), std::string::npos);
 }
 
+TEST_F(Draw, UnusedTexturesGoButAMissingPictureWarnsOnce) {
+    const SpriteDef missing = box("obj_gone", 50, 50, 0, 0), moving = box("obj_moving", 50, 50, 0, 0);
+    frame([&] { r_->sprite(missing, 0, 0, 0, 1, 1, 0, kWhite, 1); });
+    // Long enough for textures unused meanwhile to be let go.
+    for (int i = 0; i < 700; ++i) {
+        r_->beginFrame();
+        r_->sprite(moving, 0, i % 100, 0, 1, 1, 0, kWhite, 1);
+        r_->endFrame();
+    }
+    frame([&] { r_->sprite(missing, 0, 0, 0, 1, 1, 0, kWhite, 1); });
+    EXPECT_NE(at(25, 25), kBackground);  // its card, made again
+    int warnings = 0;
+    for (const auto& l : log_.lines) warnings += l.find("obj_gone") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(Draw, TextIsAlignedOnItsPoint) {
     if (findAndika().empty()) GTEST_SKIP() << "no Andika font on this machine";
     const FontDef font{"fnt_test", "Andika", 60};
