@@ -82,7 +82,10 @@ struct Desktop::Impl final : public Os, public Clock {
     bool openAll(std::string& err);
     void openAudio();
     void pump(bool takeInput, World& world);
+    // One frame of the world, counted on the 60 Hz clock.
     void frame(World& world, const FrameInput& in);
+    // Shows the screen if it changed or the window needs it.
+    void show();
     void waitForFrame();
     void toggleFullscreen();
     // Os
@@ -232,11 +235,14 @@ void Desktop::Impl::waitForFrame() {
 void Desktop::Impl::frame(World& world, const FrameInput& in) {
     world.frame(in);
     opener.reap();
-    const uint64_t now = SDL_GetPerformanceCounter();
     next += period;
     // After a stall (a slow disk, a suspended laptop) start afresh rather
     // than race through the missed frames.
+    const uint64_t now = SDL_GetPerformanceCounter();
     if (now > next + 4 * period) next = now;
+}
+
+void Desktop::Impl::show() {
     if (renderer->takeChanged() || exposed) {
         renderer->present();
         exposed = false;
@@ -269,7 +275,13 @@ void Desktop::run(World& world) {
         d.pump(true, world);
         if (world.quitting()) break;
         d.waitForFrame();
-        d.frame(world, d.pointer.take());
+        // A display slower than 60 Hz (vsync holding each present) gets
+        // more than one frame between presents, so the app keeps its pace.
+        int n = 0;
+        do {
+            d.frame(world, d.pointer.take());
+        } while (++n < 4 && !world.quitting() && SDL_GetPerformanceCounter() >= d.next);
+        d.show();
     }
 }
 
@@ -281,6 +293,7 @@ RunResult Desktop::runScript(World& world, std::istream& script, std::ostream& o
         if (world.quitting()) return;
         d.waitForFrame();
         d.frame(world, in);
+        d.show();
     };
     hooks.shot = [&](const std::string& file, std::string& err) { return d.renderer->shot(file, err); };
     ScriptRunner runner(world, nullptr, out);
