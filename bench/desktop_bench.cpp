@@ -37,6 +37,29 @@ Menu& busiestMenu() {
     return m;
 }
 
+// From nothing to the title's first frame shown: window, renderer, font,
+// sound device, the world and its first frame, drawn and presented.
+void BM_OpenToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string err;
+        auto desktop = mc::sdl::Desktop::open({"", "linux", false}, err);
+        if (!desktop) {
+            state.SkipWithError("no window");
+            return;
+        }
+        auto* renderer = static_cast<mc::sdl::SdlRenderer*>(desktop->platform().renderer);
+        mc::World world(mc::content::app(), desktop->platform());
+        world.start();
+        world.frame({});
+        renderer->takeChanged();
+        renderer->present();
+        state.PauseTiming();
+        desktop.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // One frame of the menu drawn in full into the 1920 x 1080 screen texture.
 void BM_DrawMenuFrame(benchmark::State& state) {
     Menu& m = busiestMenu();

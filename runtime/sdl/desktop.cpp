@@ -126,7 +126,6 @@ struct Desktop::Impl final : public Os, public Clock {
 
 bool Desktop::Impl::openAll(std::string& err) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     // The software renderer's picture goes straight to the window, not
     // through a GL texture (which would load a GL stack to show it).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
