@@ -10,12 +10,9 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "runtime/headless/script.h"
 #include "runtime/sdl/assets.h"
-#include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/mixer.h"
 #include "runtime/sdl/sdl_mixer.h"
 #include "runtime/sdl/os.h"
@@ -64,9 +61,10 @@ std::string defaultAssetDir() {
 }
 
 struct Desktop::Impl final : public Os, public Clock {
-    Impl(const DesktopOptions& o)
+    explicit Impl(const DesktopOptions& o)
         : options(o), assets(o.assets.empty() ? defaultAssetDir() : o.assets), opener(log), ads(log) {}
     ~Impl() override {
+        if (window) SDL_HideWindow(window);  // gone at once; the rest may take a moment
         mixer.reset();
         clips.reset();
         if (audioOpen) Mix_CloseAudio();
