@@ -3,7 +3,8 @@
 # from the main menu into the maths menu and back. Each shot must show every
 # button of its menu as a card, plain background below the grid and bar
 # colour in the letterbox bars (the 1024 x 768 display makes the window
-# 1024 x 720, so there are bars above and below).
+# 1024 x 720, so there are bars above and below). Then sharing puts the link
+# on the clipboard and the close button ends the run before the script does.
 set -u
 bin=$1
 check=$2
@@ -21,6 +22,11 @@ tap obj_back_menu
 frames 20
 shot $dir/main.png
 dump
+tap obj_share_button
+frames 25
+tap obj_close_button
+frames 25
+frames 1000
 EOF
 # LeakSanitizer would report what the X and GL libraries keep until exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0
@@ -54,6 +60,7 @@ for driver in default software; do
   shot maths.png "$dir/items0" obj_numbers_btn
   shot main.png "$dir/items1" obj_english
   grep -q "no voice clip .*snd_button is silent" "$dir/err" || { echo "FAIL $driver: no log line for the missing clip"; fail=1; }
+  grep -q "shared: the text is on the clipboard (https://" "$dir/err" || { echo "FAIL $driver: sharing did not reach the clipboard"; fail=1; }
 done
 [ $fail -eq 0 ] && echo "desktop window: all passed"
 exit $fail
