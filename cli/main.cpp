@@ -1,4 +1,5 @@
-// mirtlecove: the app. --headless runs without window or sound, plays a
+// mirtlecove: the app. It opens a window on the first screen; --script plays
+// a script in the window. --headless runs without window or sound, plays a
 // script and writes the trace to standard output.
 #include <fstream>
 #include <iostream>
@@ -7,13 +8,15 @@
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/headless/script.h"
+#include "runtime/sdl/desktop.h"
 #include "runtime/world.h"
 
 namespace {
 
 int usage(const char* why) {
     std::cerr << "mirtlecove: " << why << "\n"
-              << "usage: mirtlecove --headless [--script FILE|-] [--seed N] [--os NAME]\n";
+              << "usage: mirtlecove [--script FILE|-] [--assets DIR] [--fullscreen] [--seed N] [--os NAME]\n"
+              << "       mirtlecove --headless [--script FILE|-] [--seed N] [--os NAME]\n";
     return 2;
 }
 
@@ -36,6 +39,8 @@ int main(int argc, char** argv) {
     std::string script;
     std::string os = realOs();
     uint64_t seed = 0;
+    std::string assets;
+    bool fullscreen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](const char* flag) -> const char* {
@@ -59,6 +64,12 @@ int main(int argc, char** argv) {
             } catch (...) {
                 return usage("--seed needs a number");
             }
+        } else if (a == "--assets") {
+            const char* v = value("--assets");
+            if (!v) return usage("--assets needs a directory");
+            assets = v;
+        } else if (a == "--fullscreen") {
+            fullscreen = true;
         } else if (a == "--os") {
             const char* v = value("--os");
             if (!v) return usage("--os needs a name");
@@ -67,8 +78,8 @@ int main(int argc, char** argv) {
             return usage(("unknown argument " + a).c_str());
         }
     }
-    // Without a desktop back end every run is headless.
-    (void)headless;
+    if (headless && (!assets.empty() || fullscreen))
+        return usage(!assets.empty() ? "--assets needs a window" : "--fullscreen needs a window");
 
     std::ifstream file;
     std::istream* in = nullptr;
@@ -84,6 +95,24 @@ int main(int argc, char** argv) {
     }
 
     std::ios::sync_with_stdio(false);
+    if (!headless) {
+        std::string err;
+        auto desktop = mc::sdl::Desktop::open({assets, os, fullscreen}, err);
+        if (!desktop) {
+            std::cerr << "mirtlecove: " << err << " (--headless runs without a window)\n";
+            return 1;
+        }
+        mc::World world(mc::content::app(), desktop->platform(), seed);
+        world.start();
+        mc::RunResult result;
+        if (in)
+            result = desktop->runScript(world, *in, std::cout);
+        else
+            desktop->run(world);
+        std::cout.flush();
+        if (result.status != 0) std::cerr << result.error << "\n";
+        return result.status;
+    }
     mc::HeadlessPlatform platform(std::cout, os);
     mc::World world(mc::content::app(), platform.platform(), seed);
     platform.attach(&world);

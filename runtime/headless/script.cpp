@@ -141,12 +141,13 @@ ScriptRunner::ScriptRunner(World& world, HeadlessPlatform* headless, std::ostrea
     : world_(world), headless_(headless), trace_(trace) {}
 
 void ScriptRunner::step(bool press, bool release, const ScriptHooks* hooks) {
+    const FrameInput input{px_, py_, press, release};
     if (hooks && hooks->frame) {
-        hooks->frame(press, release);
+        hooks->frame(input);
         return;
     }
     if (headless_) headless_->setFrame(world_.frameNumber() + 1);
-    world_.frame(FrameInput{px_, py_, press, release});
+    world_.frame(input);
 }
 
 void ScriptRunner::dump(const std::string& kind) {

@@ -16,6 +16,7 @@ namespace mc {
 
 class World;
 class HeadlessPlatform;
+struct FrameInput;
 
 struct Target {
     bool isPoint = false;
@@ -48,8 +49,9 @@ struct RunResult {
 
 // Hooks for back ends that also have a window (shot).
 struct ScriptHooks {
-    // Runs one frame with the given input; the default drives the world alone.
-    std::function<void(bool press, bool release)> frame;
+    // Runs one frame with the given input (the script's pointer); the default
+    // drives the world alone.
+    std::function<void(const FrameInput& input)> frame;
     std::function<bool(const std::string& file, std::string& err)> shot;
 };
 

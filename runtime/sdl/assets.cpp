@@ -1,0 +1,104 @@
+#include "runtime/sdl/assets.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+extern char** environ;
+
+namespace mc::sdl {
+
+namespace fs = std::filesystem;
+
+bool safeAssetName(std::string_view name) {
+    if (name.empty() || name.size() > 200) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+AssetDir::AssetDir(std::string root) : root_(std::move(root)) {
+    std::error_code ec;
+    pictures_ = fs::is_directory(fs::path(root_) / "pictures", ec);
+    voice_ = fs::is_directory(fs::path(root_) / "voice", ec);
+}
+
+std::optional<std::string> AssetDir::picture(std::string_view sprite) const {
+    if (!safeAssetName(sprite)) return std::nullopt;
+    return (fs::path(root_) / "pictures" / (std::string(sprite) + ".png")).string();
+}
+
+std::optional<std::string> AssetDir::voice(std::string_view sound) const {
+    if (!safeAssetName(sound)) return std::nullopt;
+    const fs::path dir = fs::path(root_) / "voice";
+    const fs::path ogg = dir / (std::string(sound) + ".ogg");
+    const fs::path wav = dir / (std::string(sound) + ".wav");
+    std::error_code ec;
+    if (!fs::exists(ogg, ec) && fs::exists(wav, ec)) return wav.string();
+    return ogg.string();
+}
+
+std::string cardWord(std::string_view label, std::string_view name) {
+    if (!label.empty()) return std::string(label);
+    for (std::string_view prefix : {"obj_", "spr_", "snd_", "rm_", "Obj_"}) {
+        if (name.substr(0, prefix.size()) == prefix && name.size() > prefix.size()) {
+            name.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    std::string word(name);
+    for (char& c : word)
+        if (c == '_') c = ' ';
+    return word;
+}
+
+namespace {
+
+// Runs fc-match with fixed arguments and reads what it prints.
+std::string fcMatchFile() {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+    char arg0[] = "fc-match", arg1[] = "-f", arg2[] = "%{file}", arg3[] = "Andika:style=Regular";
+    char* argv[] = {arg0, arg1, arg2, arg3, nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "fc-match", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    if (rc == 0) {
+        std::array<char, 512> buf{};
+        ssize_t n = 0;
+        while ((n = read(fds[0], buf.data(), buf.size())) > 0 && out.size() < 4096)
+            out.append(buf.data(), static_cast<size_t>(n));
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    close(fds[0]);
+    return out;
+}
+
+}  // namespace
+
+std::string findAndika() {
+    std::error_code ec;
+    const std::string known = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+    if (fs::exists(known, ec)) return known;
+    std::string found = fcMatchFile();
+    // fc-match always names some face; only Andika will do.
+    if (found.find("Andika") != std::string::npos && fs::exists(found, ec)) return found;
+    return {};
+}
+
+}  // namespace mc::sdl

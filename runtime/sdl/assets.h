@@ -1,0 +1,38 @@
+// Where the desktop app finds its pictures, voice clips and font.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mc::sdl {
+
+// A table name is safe as a file name: letters, digits, '_' and '-' only.
+bool safeAssetName(std::string_view name);
+
+class AssetDir {
+public:
+    explicit AssetDir(std::string root);
+    const std::string& root() const { return root_; }
+    // DIR/pictures/NAME.png, or nothing when the name is unsafe.
+    std::optional<std::string> picture(std::string_view sprite) const;
+    // DIR/voice/NAME.ogg, else DIR/voice/NAME.wav if that one exists; nothing
+    // when the name is unsafe.
+    std::optional<std::string> voice(std::string_view sound) const;
+    bool hasPictures() const { return pictures_; }
+    bool hasVoice() const { return voice_; }
+
+private:
+    std::string root_;
+    bool pictures_ = false, voice_ = false;
+};
+
+// The word on a card: the sprite's label, else its name without the kind
+// prefix and with spaces for underscores ("obj_big_cat" -> "big cat").
+std::string cardWord(std::string_view label, std::string_view name);
+
+// The Andika regular face: the Debian path, else what fc-match names (when
+// it really is Andika); "" when there is none.
+std::string findAndika();
+
+}  // namespace mc::sdl
