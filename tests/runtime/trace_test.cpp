@@ -86,7 +86,7 @@ public:
     std::vector<std::string> order;
 };
 
-TEST(Draw, HigherDepthFirstAndEqualDepthsInCreationOrder) {
+TEST(DrawOrder, HigherDepthFirstAndEqualDepthsInCreationOrder) {
     Content c;
     for (const char* k : {"back", "mid1", "mid2", "front", "hidden"}) {
         c.kinds.add({k, [] { return std::make_unique<Item>(); }});
