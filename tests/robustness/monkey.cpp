@@ -220,7 +220,7 @@ public:
             w.frame(monkey_->next(w));
             ++report.frames;
             check(true);
-            if (w.quitting()) {
+            if (restart_ || s_->world->quitting()) {
                 ++report.sessions;
                 begin();
             }
@@ -248,6 +248,7 @@ public:
 
 private:
     void begin() {
+        restart_ = false;
         s_ = std::make_unique<Session>(content_, trace_, os_, worldSeed_ + static_cast<uint64_t>(report.sessions - 1));
         World& w = *s_->world;
         returning_ = true;  // the first opening is ours, not a behaviour's
@@ -316,7 +317,12 @@ private:
         if (w.screenIndex() != target_) {
             if (!returning_) ++report.behaviourChanges;
             returning_ = true;
-            w.requestScreenAtFrameEnd(report.screen);
+            // Only starting the app opens the first screen; anything else
+            // would keep what outlives screens and make it twice.
+            if (target_ == 0)
+                restart_ = true;
+            else
+                w.requestScreenAtFrameEnd(report.screen);
         } else if (returning_) {
             returning_ = false;
         } else {
@@ -336,6 +342,7 @@ private:
     std::unique_ptr<Session> s_;
     std::map<int, size_t> surfacesAtOpen_;
     bool returning_ = false;
+    bool restart_ = false;
 };
 
 }  // namespace

@@ -39,7 +39,7 @@ struct ScreenReport {
     uint64_t seed = 0;
     int64_t frames = 0;        // frames of random input
     int behaviourChanges = 0;  // screen changes made by the screen's items
-    int sessions = 1;          // runs, counting fresh starts after the app quit
+    int sessions = 1;          // app starts: after it quit, or to see the first screen again
     size_t peakLive = 0;
     int peakVoices = 0;
     size_t peakSurfaces = 0;
@@ -91,7 +91,8 @@ uint64_t screenSeed(uint64_t base, const std::string& screen);
 
 // Opens the screen in a fresh world and feeds it random input for the given
 // number of frames. When an item changes the screen, the run counts it and
-// returns to the screen under test; when the app quits, it starts afresh.
+// returns to the screen under test (to the first screen by starting the app
+// again); when the app quits, it starts afresh.
 ScreenReport runScreen(const Content& content, int screen, uint64_t baseSeed, int64_t frames,
                        const Bounds& bounds = {});
 

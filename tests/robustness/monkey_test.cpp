@@ -27,6 +27,15 @@ class LeavesOnRelease : public Item {
     void onRelease() override { world().requestScreen("elsewhere"); }
 };
 class Plain : public Item {};
+// The start screen's two jobs: an item kept for the whole run, and a timer
+// that moves on.
+class Keeper : public Item {
+    void onCreate() override { persistent = true; }
+};
+class MovesOn : public Item {
+    void onCreate() override { setTimer(0, 100); }
+    void onTimer(int) override { world().requestNext(); }
+};
 
 template <class T>
 KindDef kind(const char* name) {
@@ -79,6 +88,22 @@ TEST(Monkey, HealthyScreenPassesAndComesBackAfterEveryChange) {
     EXPECT_TRUE(r.failures.empty()) << r.failures[0];
     EXPECT_EQ(r.frames, 20000);
     EXPECT_GT(r.behaviourChanges, 10) << "the door was never used, or the run did not come back";
+}
+
+TEST(Monkey, SeesTheFirstScreenAgainOnlyByStartingAfresh) {
+    Content c;
+    c.kinds.add(kind<Keeper>("keeper"));
+    c.kinds.add(kind<MovesOn>("mover"));
+    c.kinds.add(kind<Plain>("dot"));
+    c.kinds.link();
+    c.sprites.add({"dot", 200, 200, 100, 100});
+    c.screens = {{"start", {{"keeper", 0, 0}, {"mover", 0, 0}}}, {"menu", {{"dot", 900, 500}}}};
+    Bounds b;
+    b.persistentKinds = {"keeper"};
+    const ScreenReport r = runScreen(c, 0, 5, 10000, b);
+    EXPECT_TRUE(r.failures.empty()) << r.failures[0];
+    EXPECT_GE(r.sessions, 90);
+    EXPECT_EQ(r.behaviourChanges, r.sessions - 1);
 }
 
 TEST(Monkey, ReplaysFromItsSeed) {
