@@ -153,18 +153,26 @@ namespace {
 // everything made since the last screen event belongs to the new screen.
 class OpenWatch final : public TraceSink {
 public:
-    void screen(std::string_view) override { firstOfScreen = lastId + 1; }
-    void create(std::string_view, int64_t id, double, double, double, int) override {
-        if (id > lastId) lastId = id;
+    explicit OpenWatch(TraceSink& trace) : trace_(trace) {}
+    void screen(std::string_view name) override {
+        firstOfScreen = lastId + 1;
+        trace_.screen(name);
     }
-    void destroy(std::string_view, int64_t) override {}
+    void create(std::string_view kind, int64_t id, double x, double y, double depth, int asset) override {
+        if (id > lastId) lastId = id;
+        trace_.create(kind, id, x, y, depth, asset);
+    }
+    void destroy(std::string_view kind, int64_t id) override { trace_.destroy(kind, id); }
     int64_t lastId = 0;
     int64_t firstOfScreen = 1;
+
+private:
+    TraceSink& trace_;
 };
 
 struct Session {
     Session(const Content& content, std::ostream& trace, const std::string& os, uint64_t seed)
-        : platform(trace, os) {
+        : platform(trace, os), watch(platform) {
         Platform p = platform.platform();
         p.trace = &watch;
         world = std::make_unique<World>(content, p, seed);

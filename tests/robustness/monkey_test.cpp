@@ -79,6 +79,7 @@ TEST(Monkey, NoticesEachKindOfPileUp) {
         ASSERT_FALSE(r.failures.empty());
         EXPECT_NE(r.failures[0].find(c.expected), std::string::npos) << r.failures[0];
         EXPECT_GT(r.failedAtFrame, 0);
+        EXPECT_FALSE(r.recent.empty()) << "a failure comes with the trace that led to it";
     }
 }
 
