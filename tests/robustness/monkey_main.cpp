@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
         const std::string& name = content.screens[i].name;
         if (only.empty() ? static_cast<long long>(i % static_cast<size_t>(shards)) != shard : name != only) continue;
         // Printed first, so a sanitizer report that ends the process names its case.
-        std::fprintf(stderr, "monkey: screen %zu/%zu %s seed %lld, %lld frames\n", i, screens, name.c_str(), seed,
-                     static_cast<long long>(frames));
+        std::fprintf(stderr, "monkey: screen %zu/%zu %s (replay: --screen %s --seed %lld --frames %lld)\n", i, screens,
+                     name.c_str(), name.c_str(), seed, static_cast<long long>(frames));
         const auto r = mc::robust::runScreen(content, static_cast<int>(i), static_cast<uint64_t>(seed), frames);
         ++ran;
         done += r.frames;
