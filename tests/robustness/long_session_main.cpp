@@ -3,15 +3,20 @@
 // grow by a megabyte. Run without sanitizers: their allocators keep freed
 // memory aside, which would hide or fake growth.
 //
-//   mc_long_session [--seed S] [--frames N]
+//   mc_long_session [--seed S] [--frames N] [--hold-per-change BYTES]
+//
+// --hold-per-change keeps that many bytes more at every screen change: a
+// made-up leak, to see that the check fails on one.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "app/buttons.h"
 #include "content/content.h"
@@ -40,16 +45,18 @@ struct App {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long long seed = 7, frames = 216000;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    long long seed = 7, frames = 216000, hold = 0;
+    for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--seed") seed = std::atoll(argv[i + 1]);
-        else if (a == "--frames") frames = std::atoll(argv[i + 1]);
+        if (i + 1 < argc && a == "--seed") seed = std::atoll(argv[i + 1]);
+        else if (i + 1 < argc && a == "--frames") frames = std::atoll(argv[i + 1]);
+        else if (i + 1 < argc && a == "--hold-per-change") hold = std::atoll(argv[i + 1]);
         else {
-            std::fprintf(stderr, "usage: mc_long_session [--seed S] [--frames N]\n");
+            std::fprintf(stderr, "usage: mc_long_session [--seed S] [--frames N] [--hold-per-change BYTES]\n");
             return 2;
         }
     }
+    std::vector<std::unique_ptr<char[]>> held;
     constexpr long long kMinute = 3600;
     constexpr long kAllowedGrowthKiB = 1024;
     constexpr size_t kMaxLive = 2000;
@@ -99,6 +106,10 @@ int main(int argc, char** argv) {
         if (w.screenFrame() == 0) {
             ++changes;
             lastChange = f;
+            if (hold > 0) {
+                held.push_back(std::make_unique<char[]>(static_cast<size_t>(hold)));
+                std::memset(held.back().get(), 1, static_cast<size_t>(hold));
+            }
             visited.insert(w.screenIndex());
         } else if (f - lastChange > 1800) {
             // Stuck for half a minute: the child is carried to another screen.
@@ -125,7 +136,8 @@ int main(int argc, char** argv) {
                 "resident %ld KiB after a minute, peak %ld KiB after (%+ld KiB)\n",
                 frames, changes, visited.size(), content.screens.size(), jumps, restarts, baseline, peak, growth);
     if (frames >= kMinute && growth >= kAllowedGrowthKiB) {
-        std::fprintf(stderr, "FAIL: resident memory grew by %ld KiB after the first minute (bound %ld KiB, seed %lld)\n",
+        std::fprintf(stderr, "FAIL: resident memory grew by %ld KiB after the first minute (bound %ld KiB, "
+                     "seed %lld)\n",
                      growth, kAllowedGrowthKiB, seed);
         return 1;
     }

@@ -27,8 +27,8 @@ PointerMonkey::Point PointerMonkey::onItem(const World& world) {
     if (rng_.range(0, 5) == 0) {
         // On or just past an edge of the box.
         const double e = rng_.choose({-0.5, 0.0, 0.5});
-        const double x = rng_.choose({b.left + e, b.right + e}), y = b.top + rng_.unit() * (b.bottom - b.top);
-        return rng_.range(0, 1) ? Point{x, y} : Point{b.left + rng_.unit() * (b.right - b.left), rng_.choose({b.top + e, b.bottom + e})};
+        if (rng_.range(0, 1)) return {rng_.choose({b.left + e, b.right + e}), b.top + rng_.unit() * (b.bottom - b.top)};
+        return {b.left + rng_.unit() * (b.right - b.left), rng_.choose({b.top + e, b.bottom + e})};
     }
     return {b.left + rng_.unit() * (b.right - b.left), b.top + rng_.unit() * (b.bottom - b.top)};
 }

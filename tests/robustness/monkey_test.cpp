@@ -56,7 +56,9 @@ Content world(const char* faulty) {
         c.sprites.add({k, 200, 200, 100, 100});
     c.sounds.add({"snd_song", "a song", SoundKind::Song});
     // The faulty item, and a door that leads away, so the run comes back.
-    c.screens = {{"start", {}}, {"here", {{faulty, 500, 500}, {"door", 1200, 500}}}, {"elsewhere", {{"dot", 900, 900}}}};
+    c.screens = {{"start", {}},
+                 {"here", {{faulty, 500, 500}, {"door", 1200, 500}}},
+                 {"elsewhere", {{"dot", 900, 900}}}};
     return c;
 }
 
