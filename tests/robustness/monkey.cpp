@@ -1,5 +1,6 @@
 #include "tests/robustness/monkey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -205,6 +206,11 @@ class Run {
 public:
     Run(const Content& content, int screen, uint64_t baseSeed, const Bounds& bounds)
         : content_(content), bounds_(bounds), target_(screen), trace_(&recent_) {
+        if (bounds_.quietFrames <= 0) {
+            int longest = 0;
+            for (const SoundDef& s : content.sounds.rows()) longest = std::max(longest, s.estimatedFrames());
+            bounds_.quietFrames = longest + 60;
+        }
         report.screen = content.screens[static_cast<size_t>(screen)].name;
         report.seed = baseSeed;
         const uint64_t seed = screenSeed(baseSeed, report.screen);

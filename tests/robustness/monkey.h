@@ -27,10 +27,11 @@ struct Bounds {
     // Only the ad set-up item outlives screens; one of it, and some slack.
     size_t maxPersistent = 4;
     std::vector<std::string> persistentKinds = {"Obj_AdMob"};
-    // After this long with no touch every clip has ended (the longest, a
-    // song, runs 30 s); what still plays loops. A screen's own song or two
-    // may loop; more is sound left running by earlier visits.
-    int quietFrames = 2400;
+    // After a while with no touch every clip has ended and what still plays
+    // loops. A screen's own song or two may loop; more is sound left running
+    // by earlier visits. 0: as long as the longest clip in the sound table,
+    // and a second more.
+    int quietFrames = 0;
     int quietVoices = 4;
 };
 

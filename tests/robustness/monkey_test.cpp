@@ -23,6 +23,9 @@ class LeavesItemsBehind : public Item {
 class LoopNeverStopped : public Item {
     void onScreenStart() override { world().play("snd_song", 0, true); }
 };
+class Narrates : public Item {
+    void onScreenStart() override { world().play("snd_story", 0, false); }
+};
 class LeavesOnRelease : public Item {
     void onRelease() override { world().requestScreen("elsewhere"); }
 };
@@ -49,12 +52,14 @@ Content world(const char* faulty) {
     c.kinds.add(kind<LeavesItemsBehind>("litter"));
     c.kinds.add(kind<LoopNeverStopped>("jukebox"));
     c.kinds.add(kind<LeavesOnRelease>("door"));
+    c.kinds.add(kind<Narrates>("narrator"));
     c.kinds.add(kind<Plain>("dot"));
     c.kinds.add(kind<Plain>("stray"));
     c.kinds.link();
-    for (const char* k : {"spawner", "canvas", "litter", "jukebox", "door", "dot", "stray"})
+    for (const char* k : {"spawner", "canvas", "litter", "jukebox", "door", "dot", "stray", "narrator"})
         c.sprites.add({k, 200, 200, 100, 100});
     c.sounds.add({"snd_song", "a song", SoundKind::Song});
+    c.sounds.add({"snd_story", std::string(900, 'a'), SoundKind::Speech});  // over a minute
     // The faulty item, and a door that leads away, so the run comes back.
     c.screens = {{"start", {}},
                  {"here", {{faulty, 500, 500}, {"door", 1200, 500}}},
@@ -85,12 +90,16 @@ TEST(Monkey, NoticesEachKindOfPileUp) {
     }
 }
 
-TEST(Monkey, HealthyScreenPassesAndComesBackAfterEveryChange) {
-    const Content content = world("dot");
-    const ScreenReport r = runScreen(content, 1, 1, 20000);
-    EXPECT_TRUE(r.failures.empty()) << r.failures[0];
-    EXPECT_EQ(r.frames, 20000);
-    EXPECT_GT(r.behaviourChanges, 10) << "the door was never used, or the run did not come back";
+TEST(Monkey, HealthyScreensPassAndTheRunComesBackAfterEveryChange) {
+    // A long story told at every visit ends by itself: no pile-up.
+    for (const char* healthy : {"dot", "narrator"}) {
+        SCOPED_TRACE(healthy);
+        const Content content = world(healthy);
+        const ScreenReport r = runScreen(content, 1, 1, 20000);
+        EXPECT_TRUE(r.failures.empty()) << r.failures[0];
+        EXPECT_EQ(r.frames, 20000);
+        EXPECT_GT(r.behaviourChanges, 10) << "the door was never used, or the run did not come back";
+    }
 }
 
 TEST(Monkey, SeesTheFirstScreenAgainOnlyByStartingAfresh) {
