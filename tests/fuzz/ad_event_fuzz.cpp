@@ -1,0 +1,63 @@
+// The ad network event reader: any text through parseJsonObject. A bad event
+// is refused with a reason; a good one writes back as JSON that reads back
+// the same, and reaches the app's items without harm.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "content/content.h"
+#include "runtime/headless/headless.h"
+#include "runtime/json.h"
+#include "runtime/world.h"
+
+namespace {
+
+void require(bool ok, const std::string& what) {
+    if (ok) return;
+    std::fprintf(stderr, "ad event fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    auto event = mc::parseJsonObject(text, &error);
+    if (!event) {
+        require(!error.empty(), "refused without a reason");
+        return 0;
+    }
+    require(error.empty(), "accepted with an error: " + error);
+
+    const std::string json = mc::toJson(*event);
+    std::string again;
+    auto back = mc::parseJsonObject(json, &again);
+    require(back.has_value(), "its own JSON does not read back: " + again + " in " + json);
+    require(mc::toJson(*back) == json, "the round trip changed " + json);
+    require(back->entries().size() == event->entries().size(), "the round trip changed the keys of " + json);
+    for (size_t i = 0; i < event->entries().size(); ++i) {
+        const auto& [k, v] = event->entries()[i];
+        const auto& [k2, v2] = back->entries()[i];
+        require(k == k2 && v == v2, "the round trip changed key " + k + " of " + json);
+    }
+
+    // Delivered to the app, on the system that sets up ads.
+    std::ostream discard(nullptr);
+    mc::HeadlessPlatform platform(discard, "android");
+    mc::World world(mc::content::app(), platform.platform(), 1);
+    platform.attach(&world);
+    world.start();
+    for (int f = 1; f <= 3; ++f) {
+        if (f == 2) {
+            platform.noteAdEvent(*event);
+            world.postAsync(*event);
+        }
+        platform.setFrame(f);
+        world.frame({});
+    }
+    return 0;
+}
