@@ -51,7 +51,7 @@ public:
 
     // Timers count frames; n <= 0 switches the timer off.
     void setTimer(int n, int frames);
-    int timer(int n) const { return timers_[n]; }
+    int timer(int n) const { return n >= 0 && n < kTimers ? timers_[n] : -1; }
 
     World& world() const { return *world_; }
     const KindDef& kind() const { return *kind_; }

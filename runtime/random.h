@@ -15,9 +15,10 @@ public:
     uint64_t next();
     // Uniform integer in [lo, hi] (inclusive; swapped if given backwards).
     int64_t range(int64_t lo, int64_t hi);
-    // Uniform choice among the given values.
+    // Uniform choice among the given values (a value-initialised T for none).
     template <class T>
     T choose(std::span<const T> values) {
+        if (values.empty()) return T{};
         return values[static_cast<size_t>(range(0, static_cast<int64_t>(values.size()) - 1))];
     }
     template <class T>

@@ -306,7 +306,11 @@ void World::touchPhase() {
     for (size_t i = 0; i < n; ++i) {
         Item& a = *items_[i];
         if (!a.alive_ || a.touches_.empty()) continue;
-        for (const KindDef* k : a.touches_) {
+        // By index, over the kinds asked for before this phase: a touch
+        // handler may ask for more, which count from the next frame.
+        const size_t kinds = a.touches_.size();
+        for (size_t t = 0; t < kinds && a.alive_; ++t) {
+            const KindDef* k = a.touches_[t];
             for (size_t j = 0; j < n && a.alive_; ++j) {
                 Item& b = *items_[j];
                 if (&b == &a || !b.alive_ || !b.isKindOf(*k)) continue;

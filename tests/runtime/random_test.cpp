@@ -38,6 +38,7 @@ TEST(Random, ChooseTakesEveryListedValue) {
     std::map<int, int> seen;
     for (int i = 0; i < 3000; ++i) ++seen[r.choose({16, 3, 5, 17})];
     EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(r.choose(std::span<const int>()), 0) << "an empty list gives a value, not a read past it";
 }
 
 }  // namespace

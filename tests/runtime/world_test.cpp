@@ -55,6 +55,16 @@ public:
     void onRelease() override { world().requestScreen("two"); }
 };
 
+// Touches probes and, on each touch, asks for more kinds to touch.
+class Greedy : public Item {
+public:
+    void onCreate() override { touchKind("probe"); }
+    void onTouch(Item&) override {
+        if (touches++ < 40) touchKind("probe");
+    }
+    int touches = 0;
+};
+
 Content testContent() {
     Content c;
     c.kinds.add({"probe", [] { return std::make_unique<Probe>(); }});
@@ -64,8 +74,9 @@ Content testContent() {
     c.kinds.add({"spawner", [] { return std::make_unique<Spawner>(); }});
     c.kinds.add({"pager", [] { return std::make_unique<Pager>(); }});
     c.kinds.add({"child", [] { return std::make_unique<Probe>(); }, "probe"});
+    c.kinds.add({"greedy", [] { return std::make_unique<Greedy>(); }});
     c.kinds.link();
-    for (const char* k : {"probe", "timed", "victim", "remover", "spawner", "pager", "child"})
+    for (const char* k : {"probe", "timed", "victim", "remover", "spawner", "pager", "child", "greedy"})
         c.sprites.add({k, 100, 100, 50, 50});
     c.screens = {
         {"one", {{"timed", 200, 200}, {"probe", 200, 200}, {"pager", 600, 600}}},
@@ -218,6 +229,15 @@ TEST(Screens, RestartCreatesThePlacedItemsAnew) {
     EXPECT_EQ(h.world().screenName(), "one");
     EXPECT_GT(h.world().firstExact("probe")->id(), before);
     EXPECT_EQ(h.world().liveCount(), 3u);
+}
+
+TEST(Frame, ATouchHandlerMayAskForMoreKindsWhileTouching) {
+    Content c = testContent();
+    Harness h(c);
+    auto* g = static_cast<Greedy*>(h.world().create("greedy", 200, 200, 0));
+    h.frames(2);
+    EXPECT_GT(g->touches, 2);
+    EXPECT_EQ(g->timer(7), -1) << "no such timer";
 }
 
 TEST(Boxes, ScaleAndZeroArea) {
