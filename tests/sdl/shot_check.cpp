@@ -1,7 +1,8 @@
 // Checks a window shot: the letterbox bars are bar colour, the given screen
 // boxes (left top right bottom, screen pixels) hold cards, not background,
-// and the given strips are plain background.
-//   mc_shot_check FILE [bars] [card L T R B]... [background L T R B]...
+// the given strips are plain background, and a box shows at least a share
+// of one colour (a picture, not a placeholder card).
+//   mc_shot_check FILE [bars] [card L T R B]... [background L T R B]... [colour L T R B RRGGBB SHARE]...
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -40,7 +41,9 @@ double share(int x0, int y0, int x1, int y1, uint32_t colour) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: mc_shot_check FILE [bars] [card L T R B]... [background L T R B]...\n");
+        std::fprintf(stderr,
+                     "usage: mc_shot_check FILE [bars] [card L T R B]... [background L T R B]... "
+                     "[colour L T R B RRGGBB SHARE]...\n");
         return 2;
     }
     SDL_Surface* raw = IMG_Load(argv[1]);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
                 fail("the top and bottom bars are not all bar colour");
             continue;
         }
-        if (what != "card" && what != "background") {
+        if (what != "card" && what != "background" && what != "colour") {
             fail("unknown check " + what);
             continue;
         }
@@ -82,7 +85,20 @@ int main(int argc, char** argv) {
         i += 4;
         const std::string where = " [" + std::to_string(L) + " " + std::to_string(T) + " " + std::to_string(R) +
                                   " " + std::to_string(B) + "]";
-        if (what == "card") {
+        if (what == "colour") {
+            if (i + 2 >= argc) {
+                fail("colour needs RRGGBB SHARE");
+                break;
+            }
+            const unsigned long rgb = std::strtoul(argv[i + 1], nullptr, 16);
+            const double want = std::atof(argv[i + 2]);
+            i += 2;
+            // The file gives RRGGBB; colours here keep red in the low byte.
+            const uint32_t c = static_cast<uint32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+            const double s = share(toImage(L, box.left), toImage(T, box.top), toImage(R, box.left),
+                                   toImage(B, box.top), c);
+            if (s < want) fail("box shows " + std::to_string(s) + " of " + argv[i - 1] + where);
+        } else if (what == "card") {
             // The inner part of the box: the card's face and its word.
             const double w = R - L, h = B - T;
             const double s = share(toImage(L + w * 0.2, box.left), toImage(T + h * 0.2, box.top),
