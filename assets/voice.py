@@ -3,7 +3,8 @@
 
 Speech and songs are spoken by Festival with its HTS voice (slower than
 usual, a little higher), effects are made with sox. Every clip is brought to
-the same loudness and written as OUT/<name>.ogg. Only rows whose words or
+the same loudness and written as OUT/<name>.wav (16-bit PCM: a clip loads
+with no decoding, so a screen full of talking letters opens at once). Only rows whose words or
 settings changed are made again. A row that fails is logged and skipped.
 
     voice.py SOUNDS_TSV OUT_DIR [--jobs N] [--synth festival|espeak-ng]
@@ -152,9 +153,9 @@ def make_clip(row, synth, out_dir):
                            check=True, capture_output=True)
         peak, rms = levels(shaped)
         gain = min(TARGET_RMS_DB - rms, PEAK_CEILING_DB - peak)
-        part = os.path.join(tmp, name + ".ogg")
+        part = os.path.join(tmp, name + ".wav")
         subprocess.run(["sox", shaped, part, "gain", f"{gain:.2f}"], check=True, capture_output=True)
-        os.replace(part, os.path.join(out_dir, name + ".ogg"))
+        os.replace(part, os.path.join(out_dir, name + ".wav"))
     except subprocess.CalledProcessError as e:
         detail = (e.stderr or b"").decode(errors="replace").strip().splitlines()
         raise RuntimeError(f"{e.cmd[0]} failed" + (f": {detail[-1]}" if detail else "")) from None
@@ -202,7 +203,7 @@ def main(argv=None):
             refused += 1
             continue
         key = pipeline.digest(settings_for(row, synth))
-        if cache.fresh(name, key, os.path.join(args.out, name + ".ogg")):
+        if cache.fresh(name, key, os.path.join(args.out, name + ".wav")):
             kept += 1
         else:
             todo.append((row, key))

@@ -2,9 +2,14 @@
 // bench/desktop.sh, with SDL_RENDER_DRIVER=software for the software renderer).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <iostream>
+#include <set>
+#include <sstream>
 
 #include "content/content.h"
+#include "runtime/headless/headless.h"
+#include "runtime/headless/script.h"
 #include "runtime/sdl/desktop.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/world.h"
@@ -104,5 +109,91 @@ void BM_IdleMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The screen with the most distinct sprites, and the sounds it plays when
+// each of its items is tapped once (found by a headless run).
+struct Busiest {
+    std::string screen;
+    std::vector<const mc::SoundDef*> sounds;
+};
+
+Busiest busiestScreen() {
+    const mc::Content& c = mc::content::app();
+    Busiest b;
+    size_t most = 0;
+    for (const auto& s : c.screens) {
+        std::set<std::string> kinds;
+        for (const auto& p : s.items) kinds.insert(p.kind);
+        if (kinds.size() > most) {
+            most = kinds.size();
+            b.screen = s.name;
+        }
+    }
+    std::ostringstream trace;
+    mc::HeadlessPlatform hp(trace, "linux");
+    mc::World w(c, hp.platform());
+    hp.attach(&w);
+    w.start();
+    mc::ScriptRunner runner(w, &hp, trace);
+    std::string script = "goto " + b.screen + "\nframes 60\n";
+    for (const auto& p : c.screens[static_cast<size_t>(w.screenIndexOf(b.screen))].items)
+        script += "tap " + p.kind + "\nframes 2\n";
+    std::istringstream in(script + "frames 120\n");
+    runner.run(in);
+    std::set<std::string> names;
+    std::string line;
+    std::istringstream lines(trace.str());
+    while (std::getline(lines, line)) {
+        static const std::string key = "\"ev\":\"play\",\"sound\":\"";
+        const auto at = line.find(key);
+        if (at == std::string::npos) continue;
+        const auto from = at + key.size();
+        names.insert(line.substr(from, line.find('"', from) - from));
+    }
+    for (const auto& n : names)
+        if (const auto* sd = c.sounds.find(n)) b.sounds.push_back(sd);
+    return b;
+}
+
+// Opening the busiest screen from cold: its first frame drawn (every
+// picture loaded) and every clip it plays loaded.
+void BM_LoadBusiestScreen(benchmark::State& state) {
+    static const Busiest b = busiestScreen();
+    state.SetLabel(b.screen + ", " + std::to_string(b.sounds.size()) + " clips");
+    double pictures = 0, clips = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string err;
+        auto desktop = mc::sdl::Desktop::open({"", "linux", false}, err);
+        if (!desktop) {
+            state.SkipWithError("no window");
+            return;
+        }
+        auto* renderer = static_cast<mc::sdl::SdlRenderer*>(desktop->platform().renderer);
+        mc::Platform p = desktop->platform();
+        mc::World world(mc::content::app(), p);
+        world.start();
+        world.frame({});  // the title, drawn before the clock starts
+        world.requestScreenAtFrameEnd(b.screen);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        world.frame({});  // the change at its end creates the screen
+        world.frame({});  // its first frame: every picture is loaded
+        renderer->takeChanged();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (const auto* s : b.sounds) p.audio->play(*s, 0, false);
+        p.audio->stopAll();
+        const auto t2 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        pictures += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        clips += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        desktop.reset();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["pictures_ms"] = pictures / n;
+    state.counters["clips_ms"] = clips / n;
+}
+BENCHMARK(BM_LoadBusiestScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -38,11 +38,11 @@ std::optional<std::string> AssetDir::picture(std::string_view sprite) const {
 std::optional<std::string> AssetDir::voice(std::string_view sound) const {
     if (!safeAssetName(sound)) return std::nullopt;
     const fs::path dir = fs::path(root_) / "voice";
-    const fs::path ogg = dir / (std::string(sound) + ".ogg");
     const fs::path wav = dir / (std::string(sound) + ".wav");
+    const fs::path ogg = dir / (std::string(sound) + ".ogg");
     std::error_code ec;
-    if (!fs::exists(ogg, ec) && fs::exists(wav, ec)) return wav.string();
-    return ogg.string();
+    if (!fs::exists(wav, ec) && fs::exists(ogg, ec)) return ogg.string();
+    return wav.string();
 }
 
 std::string cardWord(std::string_view label, std::string_view name) {

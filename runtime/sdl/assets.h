@@ -16,7 +16,7 @@ public:
     const std::string& root() const { return root_; }
     // DIR/pictures/NAME.png, or nothing when the name is unsafe.
     std::optional<std::string> picture(std::string_view sprite) const;
-    // DIR/voice/NAME.ogg, else DIR/voice/NAME.wav if that one exists; nothing
+    // DIR/voice/NAME.wav, else DIR/voice/NAME.ogg if that one exists; nothing
     // when the name is unsafe.
     std::optional<std::string> voice(std::string_view sound) const;
     bool hasPictures() const { return pictures_; }

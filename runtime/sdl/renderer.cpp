@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "runtime/world.h"
 #include "runtime/sdl/letterbox.h"
@@ -231,6 +233,7 @@ void SdlRenderer::endFrame() {
     if (!same) {
         // Only drawn frames age textures: an idle screen keeps its own.
         if (++frames_ % 60 == 0) sweep();
+        preloadPictures();
         for (const Cmd& c : now_) execute(c);
         useTarget(0);
         SDL_SetRenderTarget(r_, nullptr);
@@ -392,14 +395,43 @@ void SdlRenderer::drawCircle(const Cmd& c) {
 
 // ---- textures ------------------------------------------------------------
 
-SdlRenderer::Tex* SdlRenderer::picture(const SpriteDef& s) {
+// A new screen brings many pictures at once: decode this frame's new ones on
+// a few threads (decoding is most of the cost), then make the textures here,
+// on the renderer's thread.
+void SdlRenderer::preloadPictures() {
+    std::vector<const SpriteDef*> fresh;
+    for (const Cmd& c : now_) {
+        if (c.op != Op::Sprite) continue;
+        const auto* s = static_cast<const SpriteDef*>(c.def);
+        if (pictures_.count(s->name) || std::find(fresh.begin(), fresh.end(), s) != fresh.end()) continue;
+        fresh.push_back(s);
+    }
+    if (fresh.size() < 2) return;
+    std::vector<SDL_Surface*> decoded(fresh.size(), nullptr);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < fresh.size();)
+            if (const auto path = assets_.picture(fresh[i]->name)) decoded[i] = IMG_Load(path->c_str());
+    };
+    const size_t threads = std::min<size_t>(fresh.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    for (size_t i = 0; i < fresh.size(); ++i) picture(*fresh[i], decoded[i]);
+}
+
+SdlRenderer::Tex* SdlRenderer::picture(const SpriteDef& s, SDL_Surface* decoded) {
     auto it = pictures_.find(s.name);
-    if (it != pictures_.end()) return it->second.tex ? &it->second : nullptr;
+    if (it != pictures_.end()) {
+        if (decoded) SDL_FreeSurface(decoded);
+        return it->second.tex ? &it->second : nullptr;
+    }
     Tex t;
     const auto path = assets_.picture(s.name);
     if (!path) {
         log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
-    } else if (SDL_Surface* img = IMG_Load(path->c_str())) {
+    } else if (SDL_Surface* img = decoded ? decoded : IMG_Load(path->c_str())) {
         t.tex = SDL_CreateTextureFromSurface(r_, img);
         t.w = img->w;
         t.h = img->h;

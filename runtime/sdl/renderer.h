@@ -86,7 +86,9 @@ private:
     void useTarget(int surface);
     void applyBlend(Blend b);
     void composite();
-    Tex* picture(const SpriteDef& s);
+    void preloadPictures();
+    // The picture's texture, from a surface decoded already when given.
+    Tex* picture(const SpriteDef& s, SDL_Surface* decoded = nullptr);
     Tex* card(const SpriteDef& s);
     Tex* textTexture(int size, const std::string& text);
     TTF_Font* font(int size);

@@ -68,10 +68,10 @@ class VoiceStep(unittest.TestCase):
         shortest = {"effect": 0.03, "speech": 0.3, "song": 2.0}
         for row in self.rows:
             with self.subTest(row["name"]):
-                path = os.path.join(out, row["name"] + ".ogg")
+                path = os.path.join(out, row["name"] + ".wav")
                 self.assertTrue(os.path.isfile(path), log)
                 f = clip_facts(path)
-                self.assertIn("Vorbis", f["info"])
+                self.assertIn("16-bit Signed Integer PCM", f["info"])
                 self.assertIn("Channels       : 1", f["info"])
                 self.assertGreaterEqual(f["seconds"], shortest[row["kind"]])
                 self.assertLess(f["seconds"], 30)
@@ -80,13 +80,13 @@ class VoiceStep(unittest.TestCase):
                 self.assertLessEqual(f["peak"], -0.5, "clipped")
 
     def test_speech_lasts_longer_for_more_words(self):
-        one = clip_facts(os.path.join(self.out, "snd_alphabet_a.ogg"))["seconds"]
-        verse = clip_facts(os.path.join(self.out, "snd_twinkle.ogg"))["seconds"]
+        one = clip_facts(os.path.join(self.out, "snd_alphabet_a.wav"))["seconds"]
+        verse = clip_facts(os.path.join(self.out, "snd_twinkle.wav"))["seconds"]
         self.assertGreater(verse, one * 3)
 
     def test_second_run_makes_nothing_and_a_changed_row_is_made_again(self):
         mtimes = {n: os.stat(os.path.join(self.out, n)).st_mtime_ns
-                  for n in os.listdir(self.out) if n.endswith(".ogg")}
+                  for n in os.listdir(self.out) if n.endswith(".wav")}
         status, text = run_voice(FIXTURE, self.out)
         self.assertEqual(status, 0, text)
         self.assertIn(f"made 0, kept {len(self.rows)}, failed 0", text)
@@ -100,10 +100,10 @@ class VoiceStep(unittest.TestCase):
             f.write(text_in.replace("forty two", "forty three"))
         status, text = run_voice(changed, self.out)
         self.assertIn(f"made 1, kept {len(self.rows) - 1}, failed 0", text)
-        os.remove(os.path.join(self.out, "snd_apple.ogg"))
+        os.remove(os.path.join(self.out, "snd_apple.wav"))
         status, text = run_voice(changed, self.out)
         self.assertIn("made 1,", text)
-        self.assertTrue(os.path.isfile(os.path.join(self.out, "snd_apple.ogg")))
+        self.assertTrue(os.path.isfile(os.path.join(self.out, "snd_apple.wav")))
 
     def test_bad_rows_are_refused_and_the_rest_still_made(self):
         out = os.path.join(self.tmp, "bad")
@@ -123,8 +123,8 @@ class VoiceStep(unittest.TestCase):
         status, text = run_voice(table, out)
         self.assertEqual(status, 0, text)
         self.assertIn(f"made 1, kept 0, failed 0, skipped {len(bad_rows)}", text)
-        self.assertEqual(sorted(n for n in os.listdir(out) if not n.startswith(".")), ["snd_ok.ogg"])
-        self.assertFalse(os.path.exists(os.path.join(self.tmp, "escape.ogg")))
+        self.assertEqual(sorted(n for n in os.listdir(out) if not n.startswith(".")), ["snd_ok.wav"])
+        self.assertFalse(os.path.exists(os.path.join(self.tmp, "escape.wav")))
 
 
 class LetterNames(unittest.TestCase):

@@ -91,11 +91,11 @@ TEST(Assets, NamesAndPaths) {
     fs::create_directories(dir.path / "voice");
     std::ofstream(dir.path / "voice" / "snd_both.ogg");
     std::ofstream(dir.path / "voice" / "snd_both.wav");
-    std::ofstream(dir.path / "voice" / "snd_wav.wav");
+    std::ofstream(dir.path / "voice" / "snd_ogg.ogg");
     const AssetDir a(dir.path.string());
-    EXPECT_EQ(*a.voice("snd_both"), (dir.path / "voice" / "snd_both.ogg").string());
-    EXPECT_EQ(*a.voice("snd_wav"), (dir.path / "voice" / "snd_wav.wav").string());
-    EXPECT_EQ(*a.voice("snd_none"), (dir.path / "voice" / "snd_none.ogg").string());
+    EXPECT_EQ(*a.voice("snd_both"), (dir.path / "voice" / "snd_both.wav").string());
+    EXPECT_EQ(*a.voice("snd_ogg"), (dir.path / "voice" / "snd_ogg.ogg").string());
+    EXPECT_EQ(*a.voice("snd_none"), (dir.path / "voice" / "snd_none.wav").string());
     EXPECT_EQ(*a.picture("obj_x"), (dir.path / "pictures" / "obj_x.png").string());
     EXPECT_FALSE(a.voice("../snd").has_value());
     EXPECT_FALSE(a.picture("/etc/passwd").has_value());
