@@ -1,14 +1,22 @@
 // mirtlecove: the app. It opens a window on the first screen; --script plays
 // a script in the window. --headless runs without window or sound, plays a
 // script and writes the trace to standard output.
+//
+// The window lives in a module beside the program, loaded only when a window
+// is asked for: SDL and the libraries behind it would otherwise cost every
+// headless run its start-up time.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "cli/window.h"
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/headless/script.h"
-#include "runtime/sdl/desktop.h"
 #include "runtime/world.h"
 
 namespace {
@@ -30,6 +38,31 @@ std::string realOs() {
 #else
     return "linux";
 #endif
+}
+
+// The directory of the running program.
+std::string programDir() {
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string path(buf, static_cast<size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+int runWindow(const mc::WindowArgs& args) {
+    const std::string module = programDir() + "/" + mc::kWindowModule;
+    void* lib = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        std::cerr << "mirtlecove: cannot load the window: " << dlerror() << " (--headless runs without a window)\n";
+        return 1;
+    }
+    auto entry = reinterpret_cast<mc::WindowMain>(dlsym(lib, mc::kWindowEntry));
+    if (!entry) {
+        std::cerr << "mirtlecove: " << module << " has no " << mc::kWindowEntry << "\n";
+        return 1;
+    }
+    return entry(&args);
 }
 
 }  // namespace
@@ -96,22 +129,8 @@ int main(int argc, char** argv) {
 
     std::ios::sync_with_stdio(false);
     if (!headless) {
-        std::string err;
-        auto desktop = mc::sdl::Desktop::open({assets, os, fullscreen}, err);
-        if (!desktop) {
-            std::cerr << "mirtlecove: " << err << " (--headless runs without a window)\n";
-            return 1;
-        }
-        mc::World world(mc::content::app(), desktop->platform(), seed);
-        world.start();
-        mc::RunResult result;
-        if (in)
-            result = desktop->runScript(world, *in, std::cout);
-        else
-            desktop->run(world);
-        std::cout.flush();
-        if (result.status != 0) std::cerr << result.error << "\n";
-        return result.status;
+        const mc::WindowArgs args{assets.c_str(), os.c_str(), fullscreen, seed, in};
+        return runWindow(args);
     }
     mc::HeadlessPlatform platform(std::cout, os);
     mc::World world(mc::content::app(), platform.platform(), seed);

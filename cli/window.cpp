@@ -1,0 +1,28 @@
+// The window module: the app in a desktop window (SDL), with or without a
+// script.
+#include <iostream>
+
+#include "cli/window.h"
+#include "content/content.h"
+#include "runtime/headless/script.h"
+#include "runtime/sdl/desktop.h"
+#include "runtime/world.h"
+
+extern "C" __attribute__((visibility("default"))) int mirtlecove_window_main(const mc::WindowArgs* args) {
+    std::string err;
+    auto desktop = mc::sdl::Desktop::open({args->assets, args->os, args->fullscreen}, err);
+    if (!desktop) {
+        std::cerr << "mirtlecove: " << err << " (--headless runs without a window)\n";
+        return 1;
+    }
+    mc::World world(mc::content::app(), desktop->platform(), args->seed);
+    world.start();
+    mc::RunResult result;
+    if (args->script)
+        result = desktop->runScript(world, *args->script, std::cout);
+    else
+        desktop->run(world);
+    std::cout.flush();
+    if (result.status != 0) std::cerr << result.error << "\n";
+    return result.status;
+}
