@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "app/buttons.h"
 #include "content/content.h"
@@ -127,6 +128,70 @@ TEST(ButtonTable, PagingMovesByOneScreenAlsoWhenReleasedTwice) {
         const int step = std::string(button) == "obj_eng_next_button" ? 1 : -1;
         EXPECT_EQ(h.world().screenIndex(), at + step);
     }
+}
+
+// The members whose targets are easy to mix up: a menu against the lesson
+// it holds, a built name against a random one, the two ways to the main menu.
+TEST(ButtonTable, TargetsThatAreEasyToMixUp) {
+    std::map<std::string, std::string> target;
+    for (const ButtonRow* r : allButtons()) target[r->kind] = r->target;
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"obj_alphabet", "rm_alphabet_menu"},
+        {"obj_eng_worksheets", "rm_eng_work_menu"},
+        {"obj_spellings_btn", "rm_spellings_menu"},
+        {"obj_articles", "rm_articles_intro"},
+        {"obj_phonics_btn", "rm_phonics_a_1"},
+        {"obj_alphabet_tracing_btn", "rm_alphabet_a"},
+        {"obj_pre_math_concepts_btn", "spr_MATH_CONCEPTS_MENU"},
+        {"obj_numbers_btn", "rm_numbers_menu"},
+        {"obj_addition_subtraction_btn", "spr_add_sub_menu"},
+        {"obj_maths_worksheets", "rm_maths_worksheets_menu"},
+        {"obj_123", "rm_num_00"},
+        {"obj_numbers_tracing_btn", "rm_numbers_00"},
+        {"obj_maths_work_add_sub", "rm_maths_add_sub_menu"},
+        {"obj_maths_work_sequence", "rmsequence1"},
+        {"obj_maths_num_shadow_match", "rmnumshadow1"},
+        {"obj_maths_worksheets_menu", "rm_maths_worksheets_menu"},
+        {"obj_ga_transport", "rm_transport_menu"},
+        {"obj_gs_living_non_living_btn", "rm_LN_THINGS_menu"},
+        {"obj_gs_worksheet_living_non_living_btn", "rm_click_living"},
+        {"obj_gs_5_senses", "rm_five_senses_main"},
+        {"obj_gs_worksheet_animals_btn", "rmanimalquiz1"},
+        {"obj_gs_worksheet_fruits_btn", "rmgsfruitsquiz1"},
+        {"obj_gs_worksheet_vegetables_btn", "rmgsvegquiz1"},
+        {"obj_back_menu", "rm_Main_Menu"},
+        {"obj_coloring_home_button", "rm_Main_Menu"},
+        {"obj_back_rs_btn", "rm_rs_menu"},
+        {"obj_back_rhymes_btn", "rm_rs_rhymes"},
+        {"obj_back_stories_btn", "rm_rs_stories"},
+    };
+    for (const auto& [kind, screen] : cases) EXPECT_EQ(target[kind], screen) << kind;
+}
+
+TEST(ButtonTable, LessonButtonsOpenTheFirstScreenWhateverWasSeenLast) {
+    for (const auto& [button, first, later] :
+         {std::tuple{"obj_phonics_btn", "rm_phonics_a_1", "rm_phonics_k_2"},
+          std::tuple{"obj_alphabet_tracing_btn", "rm_alphabet_a", "rm_alphabet_k"}}) {
+        SCOPED_TRACE(button);
+        Harness h(app());
+        ASSERT_TRUE(h.world().screenExists(later));
+        h.run(std::string("goto ") + later + "\nframes 1\ngoto rm_alphabet_menu\nframes 1\ntap " + button +
+              "\nframes 19");
+        EXPECT_EQ(h.world().screenName(), first);
+    }
+}
+
+TEST(ButtonTable, SilentBackButtonNeitherClicksNorStopsAnything) {
+    Harness h(app());
+    h.run("goto rm_rs_stories\nframes 1");
+    h.world().play("snd_button", 0);
+    h.clear();
+    h.run("tap obj_back_rs_btn\nframes 3\ntap obj_back_rs_btn\nframes 20");
+    EXPECT_TRUE(h.grep({"\"ev\":\"play\""}).empty());
+    EXPECT_TRUE(h.grep({"\"ev\":\"stop"}).empty());
+    auto opened = h.grep({"\"ev\":\"screen\""});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(h.world().screenName(), "rm_rs_menu");
 }
 
 }  // namespace
