@@ -18,10 +18,15 @@ check "bad number" 2 "script:1: bad number" 'frames x'
 check "bad point" 2 "script:1: bad number" 'tap 10 y'
 check "no live item" 2 "script:3: no live item of kind obj_english" $'# title first\n\ntap obj_english'
 check "bad ad" 2 "script:1: bad ad event" 'ad {"type":'
+check "no such nth item" 2 "script:2: no live item obj_english#2" $'frames 201\ntap obj_english#2'
+check "bad nth" 2 "script:1: bad number after '#'" 'tap obj_english#0'
+check "dump takes one kind" 2 "script:1: dump takes at most one kind" 'dump a b'
+check "quit ends the run" 0 "" $'frames 201\ntap obj_close_button\nframes 30\njump'
 check "unknown screen" 0 "" 'goto rm_nowhere'
 check "clean run" 0 "" "$(cat "$root/demo/demo.script")"
 out=$(printf 'goto rm_nowhere\nframes 1\n' | "$bin" --headless --script -)
 [[ "$out" == *'"ev":"log","text":"no screen named rm_nowhere'* ]] || { echo "FAIL unknown screen logs"; fail=1; }
+"$bin" --headless --script /nonexistent/script >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL unreadable script exit"; fail=1; }
 "$bin" --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL bad argument exit"; fail=1; }
 [ $fail -eq 0 ] && echo "headless command line: all passed"
 exit $fail
