@@ -16,6 +16,8 @@ void Item::onDraw() {
 void Item::setTimer(int n, int frames) {
     if (n < 0 || n >= kTimers) return;
     timers_[n] = frames > 0 ? frames : -1;
+    // Armed before this frame's timers run: they start counting next frame.
+    if (world_ && world_->beforeTimers()) heldBack_ |= 1u << n;
 }
 
 const std::string& Item::kindName() const { return kind_->name; }

@@ -87,6 +87,7 @@ private:
     bool alive_ = true;
     bool pointerInside_ = false;
     int timers_[kTimers] = {-1, -1, -1};
+    unsigned heldBack_ = 0;  // timers armed in this frame's first phase
     std::vector<const KindDef*> touches_;
 };
 

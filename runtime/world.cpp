@@ -256,8 +256,11 @@ void World::timersPhase() {
     for (size_t i = 0; i < n; ++i) {
         Item& it = *items_[i];
         if (!it.alive_) continue;
-        for (int& t : it.timers_)
-            if (t > 0 && --t == 0) any = true;
+        for (int k = 0; k < Item::kTimers; ++k) {
+            int& t = it.timers_[k];
+            if (t > 0 && !(it.heldBack_ & (1u << k)) && --t == 0) any = true;
+        }
+        it.heldBack_ = 0;
     }
     if (!any) return;
     for (size_t i = 0; i < n; ++i) {
@@ -339,6 +342,7 @@ void World::frame(const FrameInput& input) {
     ++frame_;
     ++screenFrame_;
     if (!asyncQueue_.empty()) {
+        beforeTimers_ = true;
         asyncNow_.swap(asyncQueue_);
         for (const KeyValueMap& m : asyncNow_) {
             const size_t n = items_.size();
@@ -346,6 +350,7 @@ void World::frame(const FrameInput& input) {
                 if (items_[i]->alive_) items_[i]->onAsync(m);
         }
         asyncNow_.clear();
+        beforeTimers_ = false;
     }
     timersPhase();
     pointerPhase(input);

@@ -139,6 +139,8 @@ public:
     std::vector<std::pair<std::string, const GlobalValue*>> globals() const;
 
     const Content& content() const { return content_; }
+    // True while the asynchronous messages of a frame are handled.
+    bool beforeTimers() const { return beforeTimers_; }
     const SpriteDef* spriteOf(const KindDef& kind) const;
 
 private:
@@ -177,6 +179,7 @@ private:
     int64_t screenFrame_ = 0;
     int64_t nextId_ = 1;
     bool changing_ = false;
+    bool beforeTimers_ = false;
     bool quitting_ = false;
     bool started_ = false;
 };

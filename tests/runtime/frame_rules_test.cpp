@@ -13,6 +13,7 @@ namespace {
 struct Hooks {
     std::function<void(Item&)> create, step, press;
     std::function<void(Item&, int)> timer;
+    std::function<void(Item&)> async;
 };
 
 class Hooked : public Item {
@@ -33,6 +34,9 @@ public:
         if (h_.press) h_.press(*this);
     }
     void onTouch(Item& other) override { say("touch " + other.kindName()); }
+    void onAsync(const KeyValueMap&) override {
+        if (h_.async) h_.async(*this);
+    }
     void onScreenStart() override { say("screen_start"); }
     void onScreenEnd() override { say("screen_end"); }
 
@@ -104,6 +108,15 @@ TEST(Timers, CountFromWhereTheyWereLastSet) {
         h.frames(10);
         EXPECT_EQ(framesOf(h, c.piece), c.frames);
     }
+}
+
+TEST(Timers, ArmedByAnAsynchronousMessageOfFrameKFiresInFrameKPlusN) {
+    Hooks a;
+    a.async = [](Item& i) { i.setTimer(0, 2); };
+    Content w = content(a, {});
+    Harness h(w);
+    h.run("frames 2\nad {\"type\":\"AdMob\"}\nframes 5");
+    EXPECT_EQ(framesOf(h, "a timer0"), std::vector<long>{5});
 }
 
 TEST(Frame, ItemMadeDuringAPressStepsAndTouchesInThatFrame) {
