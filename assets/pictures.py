@@ -2,7 +2,10 @@
 """Pictures for every sprite of the sprite table.
 
 Each sprite gets OUT/<name>.png of exactly its box size (width x height), so
-a picture never changes the box or the origin. The mapping table says what
+a picture never changes the box or the origin; a box longer than 1024 pixels
+on a side (the title) is drawn smaller, in the box's proportions, and shown
+stretched to its box, since decoding a screen-sized picture would hold up the
+app's first frame. The mapping table says what
 each sprite shows (see its header); a sprite with no art is a rounded card
 with its word in Andika. Only changed pictures are drawn again. A row that
 fails is logged and the sprite becomes a card.
@@ -284,6 +287,15 @@ def rasterise(doc, name, w, h, out_dir):
                 os.remove(p)
 
 
+MAX_SIDE = 1024
+
+
+def picture_size(w, h):
+    """The PNG's size: the box's, scaled down to MAX_SIDE on its longer side."""
+    k = min(1.0, MAX_SIDE / max(w, h))
+    return max(1, round(w * k)), max(1, round(h * k))
+
+
 def box(row):
     try:
         w, h = float(row.get("width", "")), float(row.get("height", ""))
@@ -331,14 +343,15 @@ def main(argv=None):
             pictures += 1
         else:
             cards += 1
-        key = pipeline.digest({"svg": doc, "w": row["w"], "h": row["h"]})
+        key = pipeline.digest({"svg": doc, "size": picture_size(row["w"], row["h"])})
         if cache.fresh(name, key, os.path.join(args.out, name + ".png")):
             kept += 1
         else:
             todo.append((name, row, doc, key))
 
     failed = 0
-    results = pipeline.run_all(args.jobs, lambda t: rasterise(t[2], t[0], t[1]["w"], t[1]["h"], args.out), todo)
+    results = pipeline.run_all(args.jobs, lambda t: rasterise(t[2], t[0], *picture_size(t[1]["w"], t[1]["h"]), args.out),
+                               todo)
     for (name, _row, _doc, key), err in results:
         if err is None:
             cache.put(name, key)

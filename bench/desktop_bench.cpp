@@ -65,36 +65,23 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One frame of the menu drawn in full into the 1920 x 1080 screen texture.
+// One frame of the menu drawn in full into the 1920 x 1080 screen texture;
+// with argument 1 also shown letterboxed in the window.
 void BM_DrawMenuFrame(benchmark::State& state) {
     Menu& m = busiestMenu();
     if (!m.world) {
         state.SkipWithError("no window");
         return;
     }
+    const bool present = state.range(0) != 0;
     for (auto _ : state) {
         m.renderer->invalidate();
         m.world->frame({});
         m.renderer->takeChanged();
+        if (present) m.renderer->present();
     }
 }
-BENCHMARK(BM_DrawMenuFrame)->Unit(benchmark::kMillisecond);
-
-// The same, then shown letterboxed in the window.
-void BM_DrawAndPresentMenuFrame(benchmark::State& state) {
-    Menu& m = busiestMenu();
-    if (!m.world) {
-        state.SkipWithError("no window");
-        return;
-    }
-    for (auto _ : state) {
-        m.renderer->invalidate();
-        m.world->frame({});
-        m.renderer->takeChanged();
-        m.renderer->present();
-    }
-}
-BENCHMARK(BM_DrawAndPresentMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // An idle frame: nothing moved, so nothing is drawn again.
 void BM_IdleMenuFrame(benchmark::State& state) {

@@ -13,6 +13,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets"))
+import pictures  # noqa: E402
 import pipeline  # noqa: E402
 import pngread  # noqa: E402
 
@@ -47,15 +48,16 @@ class WholeTables(unittest.TestCase):
         wrong = []
         for row in rows:
             name = row["name"]
-            want = (round(float(row["width"])), round(float(row["height"])))
-            if min(want) < 1:
+            box = (round(float(row["width"])), round(float(row["height"])))
+            if min(box) < 1:
                 continue  # a box with nothing to draw into
             path = os.path.join(ASSETS, "pictures", name + ".png")
             if not pipeline.safe_name(name) or not os.path.isfile(path):
                 wrong.append(name)
                 continue
+            want = pictures.picture_size(*box)
             if pngread.size(path) != want:
-                wrong.append(f"{name} is {pngread.size(path)}, its box {want}")
+                wrong.append(f"{name} is {pngread.size(path)}, its box {box}")
         self.assertEqual(wrong, [], f"{len(wrong)} of {len(rows)} sprites have no picture of their box")
         print(f"{len(rows)} sprites, every one with a picture or a card")
 

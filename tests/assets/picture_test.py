@@ -59,7 +59,7 @@ class PictureStep(unittest.TestCase):
     def png(self, name):
         return os.path.join(self.out, name + ".png")
 
-    def test_every_picture_is_exactly_its_box(self):
+    def test_every_picture_is_its_box_or_the_box_made_smaller(self):
         self.assertEqual(self.status, 0, self.log)
         for row in self.rows:
             name = row["name"]
@@ -68,7 +68,13 @@ class PictureStep(unittest.TestCase):
                 if not pipeline.safe_name(name) or w < 1 or h < 1:
                     self.assertFalse(os.path.exists(self.png(name)))
                     continue
-                self.assertEqual(pngread.size(self.png(name)), (w, h))
+                got = pngread.size(self.png(name))
+                if max(w, h) <= pictures.MAX_SIDE:
+                    self.assertEqual(got, (w, h))
+                else:
+                    # Screen-sized boxes: at most MAX_SIDE, the box's proportions.
+                    self.assertEqual(max(got), pictures.MAX_SIDE)
+                    self.assertAlmostEqual(got[0] / got[1], w / h, delta=0.01)
         self.assertIn("skipped 3", self.log)
         self.assertFalse(os.path.exists(os.path.join(self.tmp, "escape.png")))
 
