@@ -129,6 +129,19 @@ SHAPES = {
 }
 SHAPE_COLOURS = {name: PALETTE[i % len(PALETTE)] for i, name in enumerate(sorted(SHAPES))}
 
+# Pen strokes for the pre-writing lesson, in a 100 x 100 square: a thick line
+# with round ends, as a child would draw it.
+STROKES = {
+    "standing_line": "M50 8 L50 92",
+    "sleeping_line": "M8 50 L92 50",
+    "left_slanting_line": "M80 8 L20 92",
+    "right_slanting_line": "M20 8 L80 92",
+    "down_curve": "M10 80 C10 10 90 10 90 80",
+    "up_curve": "M10 20 C10 90 90 90 90 20",
+    "left_curve": "M75 8 C5 8 5 92 75 92",
+    "right_curve": "M25 8 C95 8 95 92 25 92",
+}
+
 
 # Andika Bold letters far wider than the average one, in em; "W w" would
 # otherwise run off its box.
@@ -190,6 +203,13 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
         return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="0 0 100 100" '
                 f'preserveAspectRatio="xMidYMid meet"><g fill="{SHAPE_COLOURS[name]}" stroke="{INK}" '
                 f'stroke-width="2.5" stroke-linejoin="round">{SHAPES[name]}</g></svg>')
+    if art.startswith("stroke:"):
+        name = art[len("stroke:"):]
+        if name not in STROKES:
+            raise ValueError(f"unknown stroke {name!r}")
+        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="0 0 100 100" '
+                f'preserveAspectRatio="xMidYMid meet"><path d="{STROKES[name]}" fill="none" '
+                f'stroke="{colour(sprite, PALETTE)}" stroke-width="9" stroke-linecap="round"/></svg>')
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")

@@ -161,6 +161,8 @@ class MappingTable(unittest.TestCase):
                     self.assertTrue(os.path.isfile(os.path.join(SVG_DIR, art[6:] + ".svg")), art)
                 elif art.startswith("shape:"):
                     self.assertIn(art[6:], pictures.SHAPES)
+                elif art.startswith("stroke:"):
+                    self.assertIn(art[7:], pictures.STROKES)
                 elif art.startswith("of:"):
                     target = art[3:].replace("#", "7").replace("?", "b")
                     self.assertIsNotNone(mapping.find(target), art)
