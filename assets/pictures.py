@@ -190,6 +190,12 @@ def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None):
     return spans
 
 
+def square_svg(x, y, w, h, body):
+    """A drawing in a 100 x 100 square, fitted into the rectangle, aspect kept."""
+    return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="0 0 100 100" '
+            f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+
+
 def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     """SVG for one piece of art, fitted into the rectangle, aspect kept."""
     if art.startswith("emoji:"):
@@ -200,16 +206,14 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
         name = art[len("shape:"):]
         if name not in SHAPES:
             raise ValueError(f"unknown shape {name!r}")
-        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="0 0 100 100" '
-                f'preserveAspectRatio="xMidYMid meet"><g fill="{SHAPE_COLOURS[name]}" stroke="{INK}" '
-                f'stroke-width="2.5" stroke-linejoin="round">{SHAPES[name]}</g></svg>')
+        return square_svg(x, y, w, h, f'<g fill="{SHAPE_COLOURS[name]}" stroke="{INK}" '
+                                      f'stroke-width="2.5" stroke-linejoin="round">{SHAPES[name]}</g>')
     if art.startswith("stroke:"):
         name = art[len("stroke:"):]
         if name not in STROKES:
             raise ValueError(f"unknown stroke {name!r}")
-        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="0 0 100 100" '
-                f'preserveAspectRatio="xMidYMid meet"><path d="{STROKES[name]}" fill="none" '
-                f'stroke="{colour(sprite, PALETTE)}" stroke-width="9" stroke-linecap="round"/></svg>')
+        return square_svg(x, y, w, h, f'<path d="{STROKES[name]}" fill="none" stroke="{colour(sprite, PALETTE)}" '
+                                      f'stroke-width="9" stroke-linecap="round"/>')
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")

@@ -22,21 +22,30 @@ struct Menu {
     mc::sdl::SdlRenderer* renderer = nullptr;
 };
 
+// A window with the app started and the title's first frame run; no world
+// when there is no window to be had.
+Menu openApp() {
+    Menu m;
+    std::string err;
+    m.desktop = mc::sdl::Desktop::open({"", "linux", false}, err);
+    if (!m.desktop) {
+        std::cerr << "no window: " << err << "\n";
+        return m;
+    }
+    m.renderer = static_cast<mc::sdl::SdlRenderer*>(m.desktop->platform().renderer);
+    m.world = std::make_unique<mc::World>(mc::content::app(), m.desktop->platform());
+    m.world->start();
+    m.world->frame({});
+    return m;
+}
+
 Menu& busiestMenu() {
     static Menu m = [] {
-        Menu menu;
-        std::string err;
-        menu.desktop = mc::sdl::Desktop::open({"", "linux", false}, err);
-        if (!menu.desktop) {
-            std::cerr << "no window: " << err << "\n";
-            return menu;
-        }
-        menu.renderer = static_cast<mc::sdl::SdlRenderer*>(menu.desktop->platform().renderer);
-        menu.world = std::make_unique<mc::World>(mc::content::app(), menu.desktop->platform());
-        menu.world->start();
+        Menu menu = openApp();
+        if (!menu.world) return menu;
         // The English menu has the most buttons (nine and its back button).
         menu.world->requestScreenAtFrameEnd("rm_English_Menu");
-        for (int i = 0; i < 3; ++i) menu.world->frame({});
+        for (int i = 0; i < 2; ++i) menu.world->frame({});
         return menu;
     }();
     return m;
@@ -46,20 +55,16 @@ Menu& busiestMenu() {
 // sound device, the world and its first frame, drawn and presented.
 void BM_OpenToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        std::string err;
-        auto desktop = mc::sdl::Desktop::open({"", "linux", false}, err);
-        if (!desktop) {
+        Menu m = openApp();
+        if (!m.world) {
             state.SkipWithError("no window");
             return;
         }
-        auto* renderer = static_cast<mc::sdl::SdlRenderer*>(desktop->platform().renderer);
-        mc::World world(mc::content::app(), desktop->platform());
-        world.start();
-        world.frame({});
-        renderer->takeChanged();
-        renderer->present();
+        m.renderer->takeChanged();
+        m.renderer->present();
         state.PauseTiming();
-        desktop.reset();
+        m.world.reset();  // before the window it draws into
+        m.desktop.reset();
         state.ResumeTiming();
     }
 }
@@ -150,17 +155,14 @@ void BM_LoadBusiestScreen(benchmark::State& state) {
     double pictures = 0, clips = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::string err;
-        auto desktop = mc::sdl::Desktop::open({"", "linux", false}, err);
-        if (!desktop) {
+        Menu m = openApp();  // the title, drawn before the clock starts
+        if (!m.world) {
             state.SkipWithError("no window");
             return;
         }
-        auto* renderer = static_cast<mc::sdl::SdlRenderer*>(desktop->platform().renderer);
-        mc::Platform p = desktop->platform();
-        mc::World world(mc::content::app(), p);
-        world.start();
-        world.frame({});  // the title, drawn before the clock starts
+        mc::Platform p = m.desktop->platform();
+        mc::World& world = *m.world;
+        mc::sdl::SdlRenderer* renderer = m.renderer;
         world.requestScreenAtFrameEnd(b.screen);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
@@ -174,7 +176,8 @@ void BM_LoadBusiestScreen(benchmark::State& state) {
         state.PauseTiming();
         pictures += std::chrono::duration<double, std::milli>(t1 - t0).count();
         clips += std::chrono::duration<double, std::milli>(t2 - t1).count();
-        desktop.reset();
+        m.world.reset();  // before the window it draws into
+        m.desktop.reset();
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());
