@@ -39,13 +39,14 @@ int World::screenIndexOf(std::string_view name) const {
 
 bool World::screenExists(std::string_view name) const { return screenIndexOf(name) >= 0; }
 
+int World::screenIndexOrLog(std::string_view name) {
+    const int i = screenIndexOf(name);
+    if (i < 0) log("no screen named " + std::string(name) + "; staying on " + screenName());
+    return i;
+}
+
 void World::requestScreen(std::string_view name) {
-    int i = screenIndexOf(name);
-    if (i < 0) {
-        log("no screen named " + std::string(name) + "; staying on " + screenName());
-        return;
-    }
-    request_ = {Request::Kind::Index, i};
+    if (const int i = screenIndexOrLog(name); i >= 0) request_ = {Request::Kind::Index, i};
 }
 
 void World::requestScreen(std::string_view prefix, int64_t number) {
@@ -73,12 +74,7 @@ void World::requestRestart() {
 }
 
 void World::requestScreenAtFrameEnd(std::string_view name) {
-    int i = screenIndexOf(name);
-    if (i < 0) {
-        log("no screen named " + std::string(name) + "; staying on " + screenName());
-        return;
-    }
-    override_ = {Request::Kind::Index, i};
+    if (const int i = screenIndexOrLog(name); i >= 0) override_ = {Request::Kind::Index, i};
 }
 
 void World::start() {

@@ -158,6 +158,7 @@ private:
     void touchPhase();
     void drawPhase();
     const KindDef* kindOrLog(std::string_view kind) const;
+    int screenIndexOrLog(std::string_view name);
 
     const Content& content_;
     Platform platform_;

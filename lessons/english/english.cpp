@@ -93,14 +93,21 @@ const std::string kLetters = "abcdefghijklmnopqrstuvwxyz";
 
 std::string alphabetSound(char letter) { return std::string("snd_alphabet_") + letter; }
 
-// The rule "kind prefix + word says snd_ + word", with its exceptions.
+using Exceptions = std::map<std::string, std::string>;
+
+// The rule "a kind ending in a word says snd_ + word", unless listed.
+std::string wordSound(const std::string& kind, const char* word, const Exceptions& exceptions) {
+    auto ex = exceptions.find(kind);
+    return ex != exceptions.end() ? ex->second : std::string("snd_") + word;
+}
+
+// The rule for a whole table: kind prefix + word.
 std::vector<TalkingRow> byRule(const std::string& kindPrefix, std::initializer_list<const char*> words,
-                               const TalkingParams& params, const std::map<std::string, std::string>& exceptions = {}) {
+                               const TalkingParams& params, const Exceptions& exceptions = {}) {
     std::vector<TalkingRow> rows;
     for (const char* w : words) {
         const std::string kind = kindPrefix + w;
-        auto ex = exceptions.find(kind);
-        rows.push_back({kind, ex != exceptions.end() ? ex->second : std::string("snd_") + w, &params});
+        rows.push_back({kind, wordSound(kind, w, exceptions), &params});
     }
     return rows;
 }
@@ -175,7 +182,7 @@ const std::vector<TalkingRow>& abcLetterCards() {
 
 const std::vector<TalkingRow>& abcWordPictures() {
     static const std::vector<TalkingRow> rows = [] {
-        static const std::map<std::string, std::string> exceptions = {
+        static const Exceptions exceptions = {
             {"obj_j_for_jelly_fish", "snd_Jellyfish"},
             {"obj_k_for_kittle", "snd_kettle"},
             {"obj_u_for_utensil", "snd_utensils"},
@@ -185,8 +192,7 @@ const std::vector<TalkingRow>& abcWordPictures() {
         for (const auto& [letter, words] : abcWords())
             for (const char* w : words) {
                 const std::string kind = std::string("obj_") + letter + "_for_" + w;
-                auto ex = exceptions.find(kind);
-                out.push_back({kind, ex != exceptions.end() ? ex->second : std::string("snd_") + w, &WordPicture});
+                out.push_back({kind, wordSound(kind, w, exceptions), &WordPicture});
             }
         return out;
     }();
@@ -217,7 +223,7 @@ const std::vector<TalkingRow>& phonicsLetterCards() {
 
 const std::vector<PhonicsWordRow>& phonicsWordCards() {
     static const std::vector<PhonicsWordRow> rows = [] {
-        static const std::map<std::string, std::string> exceptions = {
+        static const Exceptions exceptions = {
             {"obj_phonics_name_jellyfish", "snd_Jellyfish"}, {"obj_phonics_name_kittle", "snd_kettle"},
             {"obj_phonics_name_ovan", "snd_oven"},           {"obj_phonics_name_utensil", "snd_utensils"},
             {"obj_phonics_name_xmas_tree", "snd_x_mass_tree"},
@@ -226,8 +232,7 @@ const std::vector<PhonicsWordRow>& phonicsWordCards() {
         for (const auto& [letter, words] : phonicsWords())
             for (const char* w : words) {
                 const std::string kind = std::string("obj_phonics_name_") + w;
-                auto ex = exceptions.find(kind);
-                out.push_back({kind, alphabetSound(letter), ex != exceptions.end() ? ex->second : std::string("snd_") + w});
+                out.push_back({kind, alphabetSound(letter), wordSound(kind, w, exceptions)});
             }
         return out;
     }();
