@@ -47,6 +47,7 @@ public:
     void onCreate() override;
     void onRelease() override;
     void onStep() override;
+    void fields(JsonObject& out) const override { motion_.fields(out); }
     const WiggleMotion& motion() const { return motion_; }
 
 private:

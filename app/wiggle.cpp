@@ -1,5 +1,9 @@
 #include "app/wiggle.h"
 
+#include <string>
+
+#include "runtime/json.h"
+
 namespace mc {
 
 void moveToward(double& s, double r, double spd) {
@@ -54,6 +58,12 @@ bool WiggleMotion::step(double& xs, double& ys, double r) {
         return true;
     }
     return false;
+}
+
+void WiggleMotion::fields(JsonObject& out) const {
+    out.num("wiggle", wiggle).num("wiggles", wiggles);
+    if (counting) out.num("wiggled", wiggled);
+    out.str("dir", std::string(1, dir));
 }
 
 }  // namespace mc

@@ -5,6 +5,8 @@
 
 namespace mc {
 
+class JsonObject;
+
 struct WiggleMotion {
     int wiggle = 0;       // runs while 1
     int wiggles = 1;      // button form: still to do; counting form: per run
@@ -37,6 +39,8 @@ struct WiggleMotion {
     // One step of the motion around rest scale r. True in the step in which
     // the run ends (both scales settle at r after the last wiggle).
     bool step(double& xscale, double& yscale, double r);
+    // The state as `dump` shows it.
+    void fields(JsonObject& out) const;
 };
 
 // Moves a scale toward r by spd, landing exactly on r.

@@ -1,34 +1,90 @@
 #include "content/content.h"
 
+#include "ads/ads.h"
 #include "app/buttons.h"
 #include "lessons/english/english.h"
+#include "lessons/spelling/spelling.h"
+#include "lessons/topics/awareness_science.h"
+#include "lessons/topics/maths_rhymes.h"
+#include "pad/pad.h"
+#include "worksheets/matching/matching.h"
+#include "worksheets/number_shadow/number_shadow.h"
+#include "worksheets/quiz/quiz.h"
+#include "worksheets/sequence/sequence.h"
 
 namespace mc::content {
 
 namespace {
 
+std::vector<std::string>& conflictList() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+bool same(const SpriteDef& a, const SpriteDef& b) {
+    return a.width == b.width && a.height == b.height && a.xorigin == b.xorigin && a.yorigin == b.yorigin &&
+           a.subimages == b.subimages && a.label == b.label;
+}
+bool same(const SoundDef& a, const SoundDef& b) {
+    return a.words == b.words && a.kind == b.kind && a.asset == b.asset;
+}
+
+// Sections share rows by name (a number's sound, a button's sprite); the
+// same row twice is fine, two different rows under one name are not.
+template <class TableT, class Row>
+void addRow(TableT& table, Row row, const char* what) {
+    if (const Row* had = table.find(row.name); had && !same(*had, row))
+        conflictList().push_back(std::string(what) + " " + row.name);
+    table.add(std::move(row));
+}
+
 void add(Content& c, Section s) {
     for (auto& screen : s.screens) c.screens.push_back(std::move(screen));
-    for (auto& sprite : s.sprites) c.sprites.add(std::move(sprite));
-    for (auto& sound : s.sounds) c.sounds.add(std::move(sound));
+    for (auto& sprite : s.sprites) addRow(c.sprites, std::move(sprite), "sprite");
+    for (auto& sound : s.sounds) addRow(c.sounds, std::move(sound), "sound");
+    for (auto& link : s.links) c.links.push_back(std::move(link));
 }
 
 }  // namespace
 
 Content build() {
+    conflictList().clear();
     Content c;
     registerAppKinds(c.kinds);
     registerEnglishKinds(c.kinds);
+    registerMathsRhymeKinds(c.kinds);
+    registerAwarenessScienceKinds(c.kinds);
+    registerSpellingKinds(c.kinds);
+    registerMatchingKinds(c.kinds);
+    registerSequenceKinds(c.kinds);
+    registerQuizKinds(c.kinds);
+    registerNumberShadowKinds(c.kinds);
+    registerPadKinds(c.kinds);
+    registerAdsKinds(c.kinds);
     c.kinds.link();
-    // The screen order: the title first, the main menu right after it.
+    // The screen order: the title first, the main menu right after it, then
+    // each section's runs, every run together and in order.
     add(c, titleAndMenus());
     add(c, englishLessons());
+    add(c, mathsAndRhymeLessons());
+    add(c, awarenessScienceLessons());
+    add(c, spellingLessons());
+    add(c, matchingWorksheets());
+    add(c, sequenceWorksheets());
+    add(c, quizWorksheets());
+    add(c, numberShadowWorksheets());
+    add(c, colouring());
     return c;
 }
 
 const Content& app() {
     static const Content c = build();
     return c;
+}
+
+const std::vector<std::string>& conflicts() {
+    app();
+    return conflictList();
 }
 
 }  // namespace mc::content

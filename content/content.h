@@ -20,11 +20,24 @@ struct Section {
     std::vector<ScreenDef> screens;
     std::vector<SpriteDef> sprites;
     std::vector<SoundDef> sounds;
+    std::vector<std::pair<std::string, std::string>> links;  // see Content::links
 };
 
 // Sections, in screen order.
 Section titleAndMenus();
 Section englishLessons();
+Section mathsAndRhymeLessons();      // numbers, tracing, concepts, shapes, colours, rhymes, stories
+Section awarenessScienceLessons();   // my self to living things
+Section spellingLessons();
+Section matchingWorksheets();
+Section sequenceWorksheets();
+Section quizWorksheets();
+Section numberShadowWorksheets();
+Section colouring();
+
+// Rows that two sections gave under one name with different values (the
+// later one wins); the content test wants none.
+const std::vector<std::string>& conflicts();
 
 // One menu screen, for the menus that stand in screen order beside their
 // lessons rather than with the other menus.

@@ -1,10 +1,8 @@
 // The English lesson screens: one table row a screen, laid out by a few
 // helpers, and the sprites and sounds of every English kind.
-#include <cctype>
 #include <map>
-#include <set>
 
-#include "content/content.h"
+#include "content/builder.h"
 #include "lessons/english/english.h"
 
 namespace mc::content {
@@ -13,93 +11,7 @@ namespace {
 
 using namespace mc::english;
 
-constexpr const char* kNext = "obj_eng_next_button";
-constexpr const char* kPrevious = "obj_eng_previous_button";
-constexpr const char* kLetterNext = "obj_phonics_next_button";
-constexpr const char* kLetterPrevious = "obj_phonics_previous_button";
 constexpr double kMidY = World::kHeight / 2;
-
-// What a sound says, and the word its placeholder card shows.
-std::string wordsOf(const std::string& sound) {
-    static const std::map<std::string, std::string> special = {
-        {"snd_x_mass_tree", "x-mas tree"}, {"snd_un_healthy", "unhealthy"}, {"snd_Jellyfish", "jellyfish"},
-        {"snd_sight_words", "sight words"},
-    };
-    if (auto it = special.find(sound); it != special.end()) return it->second;
-    static const std::string letter = "snd_alphabet_";
-    if (sound.rfind(letter, 0) == 0 && sound.size() == letter.size() + 1)
-        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(sound.back()))));
-    std::string w = sound.rfind("snd_", 0) == 0 ? sound.substr(4) : sound;
-    for (char& c : w) c = c == '_' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return w;
-}
-
-std::string cardLabel(const std::string& sound) {
-    const std::string w = wordsOf(sound);
-    // A letter card shows both forms.
-    if (w.size() == 1 && std::isupper(static_cast<unsigned char>(w[0])))
-        return w + " " + static_cast<char>(std::tolower(static_cast<unsigned char>(w[0])));
-    return w;
-}
-
-// Builds the section: screens, and a sprite and a sound row for every kind.
-class Builder {
-public:
-    Section section;
-
-    void sprite(const std::string& kind, double w, double h, const std::string& label) {
-        section.sprites.push_back(centred(kind, w, h, label));
-    }
-    void sound(const std::string& name, SoundKind kind = SoundKind::Speech) {
-        if (seen_.insert(name).second) section.sounds.push_back({name, wordsOf(name), kind});
-    }
-    void talking(const TalkingRow& r, double w, double h) {
-        sprite(r.kind, w, h, cardLabel(r.sound));
-        sound(r.sound);
-    }
-
-    // A run of screens paged by next and previous buttons, each with its way home.
-    void run(std::vector<ScreenDef> screens, const char* home, bool letterSteps = false) {
-        const size_t n = screens.size();
-        for (size_t i = 0; i < n; ++i) {
-            auto& items = screens[i].items;
-            items.push_back({home, kHomeX, kHomeY});
-            if (i > 0) items.push_back({kPrevious, kPreviousX, kPreviousY});
-            if (i + 1 < n) items.push_back({kNext, kNextX, kNextY});
-            if (letterSteps) {
-                // rm_phonics_<letter>_<n>: no step before a or after z.
-                const char letter = screens[i].name[std::string("rm_phonics_").size()];
-                if (letter > 'a') items.push_back({kLetterPrevious, kPreviousX, kMidY});
-                if (letter < 'z') items.push_back({kLetterNext, kNextX, kMidY});
-            }
-            section.screens.push_back(std::move(screens[i]));
-        }
-    }
-
-private:
-    std::set<std::string> seen_;
-};
-
-std::string twoDigits(size_t n) {
-    std::string s = std::to_string(n);
-    if (s.size() < 2) s.insert(s.begin(), '0');
-    return s;
-}
-
-// Items in rows of `cols` cells, centred in the band between the corners.
-std::vector<Placement> rows(const std::vector<std::string>& kinds, size_t cols, double cellW, double cellH) {
-    const size_t n = kinds.size();
-    const size_t lines = (n + cols - 1) / cols;
-    const double top = 200 + (700 - static_cast<double>(lines) * cellH) / 2 + cellH / 2;
-    std::vector<Placement> out;
-    for (size_t i = 0; i < n; ++i) {
-        const size_t r = i / cols, c = i % cols;
-        const size_t inRow = r + 1 == lines ? n - r * cols : cols;
-        const double left = (World::kWidth - static_cast<double>(inRow) * cellW) / 2 + cellW / 2;
-        out.push_back({kinds[i], left + static_cast<double>(c) * cellW, top + static_cast<double>(r) * cellH});
-    }
-    return out;
-}
 
 void preWriting(Builder& b) {
     std::vector<ScreenDef> screens;
@@ -110,7 +22,7 @@ void preWriting(Builder& b) {
     // The standing line's name label, in front of the stroke.
     for (const auto& l : preWritingLabels()) b.sprite(l.kind, 640, 140, "standing line");
     screens.front().items.push_back({preWritingLabels().front().kind, 960, 860});
-    b.run(std::move(screens), "obj_english_home_button");
+    b.run(std::move(screens), "obj_english_home_button", kEnglishPaging);
 }
 
 void abc(Builder& b) {
@@ -128,7 +40,7 @@ void abc(Builder& b) {
         }
         screens.push_back(std::move(s));
     }
-    b.run(std::move(screens), "obj_alphabet_home_button");
+    b.run(std::move(screens), "obj_alphabet_home_button", kEnglishPaging);
 }
 
 void actionWords(Builder& b) {
@@ -138,7 +50,7 @@ void actionWords(Builder& b) {
         b.talking(pictures[i], 640, 640);
         screens.push_back({"rm_action_words_" + twoDigits(i + 1), {{pictures[i].kind, 960, kMidY}}});
     }
-    b.run(std::move(screens), "obj_english_home_button");
+    b.run(std::move(screens), "obj_english_home_button", kEnglishPaging);
 }
 
 void tracing(Builder& b) {
@@ -147,7 +59,7 @@ void tracing(Builder& b) {
         b.talking(r, 700, 700);
         screens.push_back({"rm_alphabet_" + r.kind.substr(r.kind.size() - 1), {{r.kind, 960, kMidY}}});
     }
-    b.run(std::move(screens), "obj_alphabet_home_button");
+    b.run(std::move(screens), "obj_alphabet_home_button", kEnglishPaging);
 }
 
 void phonics(Builder& b) {
@@ -161,14 +73,14 @@ void phonics(Builder& b) {
         const char letter = letters[i].kind.back();
         for (size_t k = 0; k < 3; ++k) {
             const auto& w = words[3 * i + k];
-            b.sprite(w.kind, 560, 440, wordsOf(w.wordSound));
+            b.sprite(w.kind, 560, 440, b.wordsFor(w.wordSound));
             b.sound(w.letterSound);
             b.sound(w.wordSound);
             screens.push_back({std::string("rm_phonics_") + letter + "_" + std::to_string(k + 1),
                                {{letters[i].kind, 580, kMidY}, {w.kind, 1300, kMidY}}});
         }
     }
-    b.run(std::move(screens), "obj_alphabet_home_button", true);
+    b.run(std::move(screens), "obj_alphabet_home_button", kEnglishPaging, true);
 }
 
 void vowelsAndConsonants(Builder& b) {
@@ -184,13 +96,13 @@ void vowelsAndConsonants(Builder& b) {
         (std::string("aeiou").find(c) != std::string::npos ? vowels : consonants).push_back(bubble.kind);
     }
     b.run({{"rm_vowels", rows(vowels, 5, 300, 300)}, {"rm_consonants", rows(consonants, 7, 220, 220)}},
-          "obj_vowels_home_button");
+          "obj_vowels_home_button", kEnglishPaging);
 }
 
 void articles(Builder& b) {
     std::map<std::string, const ArticleRow*> byKind;
     for (const auto& r : articleCards()) {
-        b.sprite(r.kind, 400, 400, wordsOf(r.article) + " " + wordsOf(r.noun));
+        b.sprite(r.kind, 400, 400, b.wordsFor(r.article) + " " + b.wordsFor(r.noun));
         b.sound(r.article);
         b.sound(r.noun);
         byKind[r.kind] = &r;
@@ -201,7 +113,7 @@ void articles(Builder& b) {
     b.section.screens.push_back({"rm_articles_intro",
                                  cardsRow({"obj_article_house", "obj_articles_apple", "obj_articles_sun"})});
     b.section.screens.back().items.push_back({"obj_english_home_button", kHomeX, kHomeY});
-    b.section.screens.back().items.push_back({kNext, kNextX, kNextY});
+    b.section.screens.back().items.push_back({kEnglishPaging.next, kNextX, kNextY});
     b.section.screens.push_back(menuScreen("rm_articles_menu"));
 
     struct ArticleRun {
@@ -225,7 +137,7 @@ void articles(Builder& b) {
         std::vector<ScreenDef> screens;
         for (size_t i = 0; i < r.screens.size(); ++i)
             screens.push_back({r.prefix + twoDigits(i + 1), cardsRow(r.screens[i])});
-        b.run(std::move(screens), "obj_articles_home_button");
+        b.run(std::move(screens), "obj_articles_home_button", kEnglishPaging);
     }
 }
 
@@ -244,7 +156,7 @@ void pairs(Builder& b, const std::vector<TalkingRow>& pictures, const std::vecto
         }
         screens.push_back(std::move(s));
     }
-    b.run(std::move(screens), "obj_english_home_button");
+    b.run(std::move(screens), "obj_english_home_button", kEnglishPaging);
 }
 
 void sightWords(Builder& b) {
@@ -258,13 +170,15 @@ void sightWords(Builder& b) {
     }
     ScreenDef s{"rm_sight_words", rows(kinds, 5, 320, 220)};
     s.items.insert(s.items.begin(), {title.kind, 960, 110});
-    b.run({std::move(s)}, "obj_english_home_button");
+    b.run({std::move(s)}, "obj_english_home_button", kEnglishPaging);
 }
 
 }  // namespace
 
 Section englishLessons() {
     Builder b;
+    b.words("snd_x_mass_tree", "x-mas tree");
+    b.words("snd_un_healthy", "unhealthy");
     preWriting(b);
     abc(b);
     actionWords(b);

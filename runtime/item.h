@@ -49,6 +49,10 @@ public:
     virtual void onDestroy() {}
     virtual void onAsync(const KeyValueMap& /*message*/) {}
 
+    // The item's named state for `dump` (grab, wiggle, growth, ...); nothing
+    // by default.
+    virtual void fields(JsonObject& /*out*/) const {}
+
     // Timers count frames; n <= 0 switches the timer off.
     void setTimer(int n, int frames);
     int timer(int n) const { return n >= 0 && n < kTimers ? timers_[n] : -1; }

@@ -50,6 +50,7 @@ public:
     JsonObject& raw(std::string_view key, std::string_view json);
     std::string done() &&;
     const std::string& text() const { return out_; }
+    bool empty() const { return out_.size() == 1; }
 
 private:
     void key(std::string_view k);

@@ -402,7 +402,11 @@ int64_t World::micros() const { return platform_.clock->micros(); }
 
 void World::reseedFromClock() {
     // The run seed keeps headless runs (virtual clock) reproducible per seed.
-    random_.seed_with(static_cast<uint64_t>(micros()) ^ (runSeed_ * 0x9E3779B97F4A7C15ull));
+    // The count of reseeds keeps two reseeds at one clock reading (the
+    // headless clock moves once a frame) from restarting one sequence.
+    ++reseeds_;
+    random_.seed_with(static_cast<uint64_t>(micros()) ^ (runSeed_ * 0x9E3779B97F4A7C15ull) ^
+                      (reseeds_ * 0xD1B54A32D192ED03ull));
 }
 
 void World::openUrl(const std::string& url) { platform_.os->openUrl(url); }

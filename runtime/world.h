@@ -40,6 +40,9 @@ struct Content {
     SoundTable sounds;
     FontTable fonts;
     std::vector<std::string> globals;  // names of the global values, in dump order
+    // Ways between screens that no placed button shows (advances, buttons an
+    // item creates), as (from, to): the content checks walk them.
+    std::vector<std::pair<std::string, std::string>> links;
 };
 
 // A global value: unset, a number or a text.
@@ -164,6 +167,7 @@ private:
     Platform platform_;
     Random random_;
     uint64_t runSeed_;
+    uint64_t reseeds_ = 0;
     std::vector<std::unique_ptr<Item>> items_;
     std::vector<Item*> drawOrder_;
     std::vector<KeyValueMap> asyncQueue_;

@@ -98,6 +98,7 @@ public:
     explicit WiggleWordCard(const WiggleWordRow& row) : row_(row) {}
     void onRelease() override;
     void onStep() override;
+    void fields(JsonObject& out) const override { motion_.fields(out); }
     const WiggleMotion& motion() const { return motion_; }
 
 private:

@@ -27,6 +27,8 @@ const TalkingParams TapSpeakPicture        {.type = "TapSpeakPicture", .replay =
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::Nothing};
 const TalkingParams TapSpeakPictureQuiet   {.type = "TapSpeakPicture", .replay = 10, .priority = 0,
                                             .press = Stop::All, .release = Stop::Nothing, .end = Stop::Nothing};
+const TalkingParams SpeakOnReleaseLabel    {.type = "SpeakOnReleaseLabel", .replay = 10, .priority = 1, .swell = 0.3,
+                                            .press = Stop::Nothing, .release = Stop::All, .end = Stop::All};
 // clang-format on
 }  // namespace talking
 

@@ -46,6 +46,7 @@ extern const TalkingParams AutoTalkingPicture;         // replay 10
 extern const TalkingParams AutoTalkingPictureSlow;     // replay 20
 extern const TalkingParams TapSpeakPicture;            // priority 1
 extern const TalkingParams TapSpeakPictureQuiet;       // priority 0
+extern const TalkingParams SpeakOnReleaseLabel;        // the numbers' parity labels, the sequence number cards
 }  // namespace talking
 
 // Press feedback by scale: the scale an item has when created is kept, the

@@ -177,6 +177,9 @@ void ScriptRunner::dump(const std::string& kind) {
             .num("depth", it->depth)
             .num("angle", it->angle)
             .raw("bbox", bbox);
+        JsonObject fields;
+        it->fields(fields);
+        if (!fields.empty()) o.raw("fields", std::move(fields).done());
         trace_ << std::move(o).done() << '\n';
     }
     auto g = begin("globals");

@@ -29,6 +29,19 @@ TEST(ContentMap, ScreenNamesAreUniqueAndTheTitleComesFirst) {
     EXPECT_EQ(app().screens[1].name, "rm_Main_Menu");
 }
 
+TEST(ContentMap, SectionsAgreeOnTheRowsTheyShare) {
+    for (const auto& c : content::conflicts()) ADD_FAILURE() << "two different rows for " << c;
+}
+
+TEST(ContentMap, LinksJoinScreensThatExist) {
+    std::set<std::string> names;
+    for (const auto& s : app().screens) names.insert(s.name);
+    for (const auto& [from, to] : app().links) {
+        EXPECT_TRUE(names.count(from)) << from << " -> " << to;
+        EXPECT_TRUE(names.count(to)) << from << " -> " << to;
+    }
+}
+
 TEST(ContentMap, EveryPlacedKindIsRegisteredWithASprite) {
     for (const auto& s : app().screens) {
         for (const auto& p : s.items) {
@@ -78,10 +91,12 @@ TEST(ContentMap, EveryScreenIsReachableFromTheMainMenu) {
     auto reach = [&](const std::string& name) {
         if (index.count(name) && seen.insert(name).second) todo.push_back(name);
     };
+    std::multimap<std::string, std::string> links(app().links.begin(), app().links.end());
     while (!todo.empty()) {
         const std::string at = todo.front();
         todo.pop_front();
         const int i = index[at];
+        for (auto [l, end] = links.equal_range(at); l != end; ++l) reach(l->second);
         for (const auto& p : app().screens[static_cast<size_t>(i)].items) {
             auto b = buttons.find(p.kind);
             if (b == buttons.end()) continue;

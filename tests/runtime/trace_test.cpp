@@ -56,6 +56,30 @@ TEST(Trace, LinesAndKeysAsTheHarnessPrintsThem) {
     EXPECT_EQ(h.lines(), want);
 }
 
+// An item with named state shows it in the dump; one without shows no key.
+class Grabber : public Item {
+public:
+    void fields(JsonObject& out) const override { out.num("grab", 1).str("dir", "y"); }
+};
+
+TEST(Trace, DumpShowsTheNamedStateOfItemsThatHaveIt) {
+    Content c = content();
+    c.kinds.add({"grabber", [] { return std::make_unique<Grabber>(); }});
+    c.kinds.link();
+    c.sprites.add({"grabber", 10, 10, 5, 5});
+    Harness h(c);
+    h.world().create("grabber", 50, 60, 0);
+    h.world().createAsset(1059, 1, 2, 0);
+    h.run("dump grabber\ndump quizcard");
+    const auto grabber = h.grep({R"("ev":"item")", R"("kind":"grabber")"});
+    ASSERT_EQ(grabber.size(), 1u);
+    EXPECT_NE(grabber[0].find(R"("bbox":[45,55,55,65],"fields":{"grab":1,"dir":"y"}})"), std::string::npos)
+        << grabber[0];
+    const auto plain = h.grep({R"("ev":"item")", R"("kind":"quizcard")"});
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].find("fields"), std::string::npos) << plain[0];
+}
+
 TEST(Trace, ScriptTargetsAreBoxCentresAndNthItems) {
     Content c = content();
     Harness h(c);

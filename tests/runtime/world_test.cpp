@@ -264,5 +264,25 @@ TEST(Pointer, CoordinatesAreClampedToTheScreen) {
     EXPECT_EQ(h.world().pointer().y, World::kHeight);
 }
 
+// Items that make a random choice reseed when created; two of them made in one
+// frame (one clock reading) must not draw the same sequence, and a run with
+// the same seed must still replay.
+TEST(Random, ReseedsAtOneClockReadingDrawApartAndReplay) {
+    auto draws = [](uint64_t seed) {
+        Content c = testContent();
+        Harness h(c, "linux", seed);
+        std::vector<int64_t> out;
+        for (int i = 0; i < 2; ++i) {
+            h.world().reseedFromClock();
+            for (int k = 0; k < 8; ++k) out.push_back(h.world().random().range(1, 1000000));
+        }
+        return out;
+    };
+    const auto a = draws(7);
+    EXPECT_NE(std::vector<int64_t>(a.begin(), a.begin() + 8), std::vector<int64_t>(a.begin() + 8, a.end()));
+    EXPECT_EQ(a, draws(7));
+    EXPECT_NE(a, draws(8));
+}
+
 }  // namespace
 }  // namespace mc::test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/english/english.h"
-#include "tests/lessons/english/sequence.h"
+#include "tests/support/sequence.h"
 
 namespace mc::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "lessons/english/english.h"
-#include "tests/lessons/english/sequence.h"
+#include "tests/support/sequence.h"
 
 namespace mc::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/lessons/english/sequence.h"
+#include "tests/support/sequence.h"
 
 namespace mc::test {
 namespace {

@@ -2,7 +2,7 @@
 // scripts on real screens. Screen frames count from 1 after the screen opens.
 #include <gtest/gtest.h>
 
-#include "tests/lessons/english/sequence.h"
+#include "tests/support/sequence.h"
 
 namespace mc::test {
 namespace {

@@ -1,0 +1,7 @@
+#include "ads/ads.h"
+
+namespace mc {
+
+void registerAdsKinds(KindRegistry& /*reg*/) {}
+
+}  // namespace mc

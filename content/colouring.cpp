@@ -1,0 +1,7 @@
+#include "content/builder.h"
+
+namespace mc::content {
+
+Section colouring() { return {}; }
+
+}  // namespace mc::content

@@ -1,0 +1,7 @@
+#include "lessons/spelling/spelling.h"
+
+namespace mc {
+
+void registerSpellingKinds(KindRegistry& /*reg*/) {}
+
+}  // namespace mc

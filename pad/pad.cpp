@@ -1,0 +1,7 @@
+#include "pad/pad.h"
+
+namespace mc {
+
+void registerPadKinds(KindRegistry& /*reg*/) {}
+
+}  // namespace mc

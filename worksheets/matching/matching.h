@@ -1,0 +1,10 @@
+// The drag-to-shadow matching worksheets.
+#pragma once
+
+#include "runtime/kinds.h"
+
+namespace mc {
+
+void registerMatchingKinds(KindRegistry& reg);
+
+}  // namespace mc

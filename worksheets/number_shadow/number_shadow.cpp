@@ -1,0 +1,7 @@
+#include "worksheets/number_shadow/number_shadow.h"
+
+namespace mc {
+
+void registerNumberShadowKinds(KindRegistry& /*reg*/) {}
+
+}  // namespace mc

@@ -1,0 +1,7 @@
+#include "worksheets/quiz/quiz.h"
+
+namespace mc {
+
+void registerQuizKinds(KindRegistry& /*reg*/) {}
+
+}  // namespace mc

@@ -1,0 +1,10 @@
+// The quizzes and tap worksheets.
+#pragma once
+
+#include "runtime/kinds.h"
+
+namespace mc {
+
+void registerQuizKinds(KindRegistry& reg);
+
+}  // namespace mc
