@@ -5,6 +5,7 @@
 
 #include "tests/support/harness.h"
 #include "worksheets/matching/advance.h"
+#include "worksheets/matching/shadow.h"
 #include "worksheets/sequence/random_advance.h"
 
 namespace mc::test {
@@ -108,6 +109,31 @@ TEST(RandomAdvance, AMissingNameLogsAndStays) {
     h.frames(1);
     EXPECT_EQ(h.world().screenName(), "rmsequence1");
     EXPECT_EQ(h.grep({"no screen named rmnothing1"}).size(), 1u);
+}
+
+// A slot removed during its screen leaves its filled item, which speaks; one
+// that goes with its screen leaves nothing.
+TEST(ShadowSlot, RemovalFillsAndTheFillSpeaksButLeavingFillsNothing) {
+    static const std::vector<ShadowSlotRow> slots = {{"slot", "filled"}};
+    static const std::vector<FilledPieceRow> filled = {{"filled", "snd_button"}};
+    Content c;
+    registerShadowSlots(c.kinds, slots);
+    registerFilledPieces(c.kinds, filled);
+    c.kinds.link();
+    c.sprites.add({"slot", 100, 100, 50, 50});
+    c.sounds.add({"snd_button", "click", SoundKind::Effect});
+    c.screens = {{"rm_a", {{"slot", 300, 400, 5}}}, {"rm_b", {{"slot", 300, 400, 5}}}};
+    Harness h(c);
+    h.frames(1);
+    h.world().destroy(*h.world().first("slot"));
+    const Item* f = h.world().first("filled");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->x, 300);
+    EXPECT_EQ(f->y, 400);
+    EXPECT_EQ(f->depth, 0);
+    EXPECT_EQ(h.grep({"\"ev\":\"play\"", "snd_button", "\"prio\":0", "\"loop\":false"}).size(), 1u);
+    h.run("goto rm_b\nframes 1\ngoto rm_a\nframes 1");
+    EXPECT_EQ(h.grep({"\"ev\":\"create\"", "\"kind\":\"filled\""}).size(), 1u);
 }
 
 }  // namespace

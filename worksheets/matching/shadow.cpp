@@ -1,0 +1,19 @@
+#include "worksheets/matching/shadow.h"
+
+#include "runtime/world.h"
+
+namespace mc {
+
+void fillOnDestroy(const Item& slot, std::string_view filledKind) { slot.world().create(filledKind, slot.x, slot.y, 0); }
+
+void FilledPiece::onCreate() { world().play(row_.sound, 0, false); }
+
+void registerShadowSlots(KindRegistry& reg, const std::vector<ShadowSlotRow>& rows) {
+    addMembers<ShadowSlot>(reg, rows);
+}
+
+void registerFilledPieces(KindRegistry& reg, const std::vector<FilledPieceRow>& rows) {
+    addMembers<FilledPiece>(reg, rows);
+}
+
+}  // namespace mc

@@ -1,0 +1,51 @@
+// The targets and filled items of the matching worksheets: a silhouette that,
+// when a match removes it, leaves its filled item in its place
+// (FillOnDestroy), and a filled item that says one sound when it appears.
+// Used by the matching, sequence and number shadow worksheets.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/item.h"
+#include "runtime/kinds.h"
+
+namespace mc {
+
+// Creates the filled kind at the slot's own position, depth 0. Only a
+// removal during a screen runs it: leaving a screen fills nothing.
+void fillOnDestroy(const Item& slot, std::string_view filledKind);
+
+struct ShadowSlotRow {
+    std::string kind;
+    std::string filled;
+};
+
+class ShadowSlot : public Item {
+public:
+    explicit ShadowSlot(const ShadowSlotRow& row) : row_(row) {}
+    void onDestroy() override { fillOnDestroy(*this, row_.filled); }
+
+private:
+    const ShadowSlotRow& row_;
+};
+
+struct FilledPieceRow {
+    std::string kind;
+    std::string sound;
+};
+
+class FilledPiece : public Item {
+public:
+    explicit FilledPiece(const FilledPieceRow& row) : row_(row) {}
+    void onCreate() override;
+
+private:
+    const FilledPieceRow& row_;
+};
+
+void registerShadowSlots(KindRegistry& reg, const std::vector<ShadowSlotRow>& rows);
+void registerFilledPieces(KindRegistry& reg, const std::vector<FilledPieceRow>& rows);
+
+}  // namespace mc
