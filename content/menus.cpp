@@ -210,7 +210,8 @@ ScreenDef menuScreen(std::string_view name) {
 Section titleAndMenus() {
     Section s;
     // The title: its timer item shows the title picture.
-    s.screens.push_back({"rm_title", {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2}}});
+    s.screens.push_back({"rm_title",
+                         {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2}, {"obj_settings", 32, 32}}});
     s.sprites.push_back(centred("obj_title_next_room", World::kWidth, World::kHeight, "Mirtle Cove"));
 
     for (const Menu& m : menus()) {

@@ -29,8 +29,6 @@ const std::vector<std::string>& notYetBuilt() {
         "rm_wild_01", "rm_birds_01", "rm_farm_01", "rm_insects_01", "rm_living_things_01",
         "rm_non_living_things_01", "rm_body_parts_internal_1", "rm_body_parts_external_1", "rmanimalquiz1",
         "rmgsfruitsquiz1", "rmgsvegquiz1", "rm_click_living",
-        // Drawing pad
-        "rm_c_animals_01",
     };
     return names;
 }
