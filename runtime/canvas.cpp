@@ -75,7 +75,9 @@ PixelRect Canvas::takeChanged() {
 }
 
 void Canvas::clear(uint32_t colour, double alpha) {
-    std::fill(px_.begin(), px_.end(), pack(colour, alpha8(alpha)));
+    const uint32_t a = alpha8(alpha);
+    std::fill(px_.begin(), px_.end(), pack(colour, a));
+    inked_ = a == 0 ? PixelRect{} : PixelRect{0, 0, w_, h_};
     touched({0, 0, w_, h_});
 }
 
@@ -119,7 +121,9 @@ void Canvas::fillCircle(double x, double y, double radius, uint32_t colour, doub
         }
         area.add({i0, j, i1 + 1, j + 1});
     }
-    if (!area.empty()) touched(area);
+    if (area.empty()) return;
+    if (blend == Blend::Normal) inked_.add(area);  // rubbing out only ever takes away
+    touched(area);
 }
 
 // ---- surfaces --------------------------------------------------------------

@@ -51,6 +51,10 @@ public:
     uint64_t version() const { return version_; }
     // What changed since the last take, and forgets it.
     PixelRect takeChanged();
+    // Where a pixel may be other than transparent: what was painted since
+    // the canvas was last cleared to transparent. Showing only this part
+    // shows the canvas.
+    PixelRect inked() const { return inked_; }
     // Unique for the run, unlike an address: tells two canvases apart.
     uint64_t serial() const { return serial_; }
     // Circles filled so far (the painting's work, for benchmarks and bounds).
@@ -62,6 +66,7 @@ private:
     int w_, h_;
     std::vector<uint32_t> px_;
     PixelRect changed_;
+    PixelRect inked_;
     uint64_t version_ = 0;
     uint64_t serial_;
     uint64_t circles_ = 0;

@@ -244,9 +244,14 @@ void SdlRenderer::drawCanvas(const DrawCmd& c) {
         }
         t.version = canvas.version();
     }
-    const SDL_FRect dst{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(canvas.width()),
-                        static_cast<float>(canvas.height())};
-    SDL_RenderCopyF(r_, t.tex, nullptr, &dst);
+    // Only where there is paint: the rest is transparent and blending it
+    // would change nothing (and cost the most of the frame).
+    const PixelRect ink = canvas.inked();
+    if (ink.empty()) return;
+    const SDL_Rect src{ink.left, ink.top, ink.right - ink.left, ink.bottom - ink.top};
+    const SDL_FRect dst{static_cast<float>(c.x + ink.left), static_cast<float>(c.y + ink.top),
+                        static_cast<float>(src.w), static_cast<float>(src.h)};
+    SDL_RenderCopyF(r_, t.tex, &src, &dst);
 }
 
 void SdlRenderer::drawSprite(const DrawCmd& c) {
@@ -275,7 +280,10 @@ void SdlRenderer::drawSprite(const DrawCmd& c) {
     SDL_SetTextureColorMod(t->tex, red(c.colour), green(c.colour), blue(c.colour));
     SDL_SetTextureAlphaMod(t->tex, alpha8(c.alpha));
     const bool sub = blend_ == Blend::Subtract && subtractMode_ != 0;
-    SDL_SetTextureBlendMode(t->tex, sub ? static_cast<SDL_BlendMode>(subtractMode_) : SDL_BLENDMODE_BLEND);
+    const bool copy = t->opaque && !sub && c.alpha >= 1 && c.angle == 0;
+    SDL_SetTextureBlendMode(t->tex, sub    ? static_cast<SDL_BlendMode>(subtractMode_)
+                                    : copy ? SDL_BLENDMODE_NONE
+                                           : SDL_BLENDMODE_BLEND);
     // Angles turn anticlockwise on screen; SDL's turn clockwise.
     SDL_RenderCopyExF(r_, t->tex, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
@@ -368,6 +376,16 @@ SdlRenderer::Tex* SdlRenderer::picture(const SpriteDef& s, SDL_Surface* decoded)
     if (!path) {
         log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
     } else if (SDL_Surface* img = decoded ? decoded : IMG_Load(path->c_str())) {
+        // A picture with no alpha (a flat bar) is copied, not blended, and
+        // gets an alpha for when it fades: blending from RGB takes the
+        // software renderer's slow path, ten times the cost.
+        if (!img->format->Amask) {
+            t.opaque = true;
+            if (SDL_Surface* withAlpha = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                SDL_FreeSurface(img);
+                img = withAlpha;
+            }
+        }
         t.tex = SDL_CreateTextureFromSurface(r_, img);
         t.w = img->w;
         t.h = img->h;

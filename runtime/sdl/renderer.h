@@ -58,6 +58,7 @@ private:
     struct Tex {
         SDL_Texture* tex = nullptr;  // nullptr: known to be missing
         int w = 0, h = 0;
+        bool opaque = false;  // a picture without alpha
         uint64_t used = 0;
     };
     // A surface's pixels as shown: the canvas version they were copied at.

@@ -99,6 +99,31 @@ TEST(Canvas, ClearSetsEveryPixelAndCountsAsAChangeOfTheWhole) {
     EXPECT_EQ(all.bottom - all.top, 20);
 }
 
+TEST(Canvas, TheInkedPartHoldsEveryPixelThatIsNotTransparent) {
+    Canvas c(100, 60);
+    EXPECT_TRUE(c.inked().empty());
+    c.fillCircle(20, 20, 5, kRed, 1, Blend::Normal);
+    c.fillCircle(70, 40, 5, kRed, 1, Blend::Normal);
+    const PixelRect r = c.inked();
+    EXPECT_EQ(r.left, 15);
+    EXPECT_EQ(r.top, 15);
+    EXPECT_EQ(r.right, 75);
+    EXPECT_EQ(r.bottom, 45);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            ASSERT_TRUE(inside || c.at(x, y).a == 0) << x << "," << y;
+        }
+    c.fillCircle(50, 10, 30, kWhite, 1, Blend::Subtract);  // rubbing out adds nothing
+    EXPECT_EQ(c.inked().right, 75);
+    EXPECT_EQ(c.inked().top, 15);
+    c.clear(kWhite, 0);
+    EXPECT_TRUE(c.inked().empty());
+    c.clear(kBlue, 0.2);
+    EXPECT_EQ(c.inked().right, 100);
+    EXPECT_EQ(c.inked().bottom, 60);
+}
+
 TEST(Canvas, CirclesOffTheCanvasOrNotANumberPaintNothingAndNeverReadPastIt) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double nan = std::nan("");

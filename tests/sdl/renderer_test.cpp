@@ -47,6 +47,11 @@ protected:
         }
         IMG_SavePNG(strip, (dir_ / "pictures" / "spr_strip.png").c_str());
         SDL_FreeSurface(strip);
+        // An opaque picture saved without alpha, as the picture step writes flat bars.
+        SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 200, 30));
+        IMG_SavePNG(rgb, (dir_ / "pictures" / "spr_rgb.png").c_str());
+        SDL_FreeSurface(rgb);
         assets_ = std::make_unique<AssetDir>(dir_.string());
         out_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(out_);
@@ -154,6 +159,16 @@ TEST_F(Draw, ASubimageIsItsOwnPartOfThePictureStretchedToTheBox) {
     frame([&] { r_->sprite(whole, 0, 0, 0, 1, 1, 0, kWhite, 1); });
     EXPECT_EQ(at(50, 50), 0x0000FFu);
     EXPECT_EQ(at(250, 50), 0xFF0000u);
+}
+
+TEST_F(Draw, APictureWithoutAlphaIsOpaqueAndFadesWithItsAlpha) {
+    const SpriteDef rgb = box("spr_rgb", 200, 100, 0, 0);
+    frame([&] { r_->sprite(rgb, 0, 100, 100, 1, 1, 0, kWhite, 1); });
+    EXPECT_EQ(at(150, 150), 0x1EC80Au) << std::hex << at(150, 150);
+    EXPECT_EQ(at(99, 150), kBackground);
+    frame([&] { r_->sprite(rgb, 0, 100, 100, 1, 1, 0, kWhite, 0.5); });
+    EXPECT_TRUE(near(at(150, 150), (((0xFB + 10) / 2) | (((0xF4 + 200) / 2) << 8) | (((0xE6 + 30) / 2) << 16))))
+        << std::hex << at(150, 150);
 }
 
 TEST_F(Draw, BlendColourAndAlphaTintAPicture) {
