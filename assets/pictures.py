@@ -2,10 +2,12 @@
 """Pictures for every sprite of the sprite table.
 
 Each sprite gets OUT/<name>.png of exactly its box size (width x height), so
-a picture never changes the box or the origin; a box longer than 1024 pixels
-on a side (the title) is drawn smaller, in the box's proportions, and shown
-stretched to its box, since decoding a screen-sized picture would hold up the
-app's first frame. The mapping table says what
+a picture never changes the box or the origin; a box of more pixels than a
+1024 x 1024 square (the title) is drawn smaller, 1024 on its longer side, in
+the box's proportions, and shown stretched to its box, since decoding a
+screen-sized picture would hold up the app's first frame. A long thin box
+(a side bar) is drawn whole: it decodes quickly, and stretching it would
+cost every frame. The mapping table says what
 each sprite shows (see its header); a sprite with no art is a rounded card
 with its word in Andika. A sprite of several subimages is one picture of
 them side by side, left to right, each of the box's size, each drawn from
@@ -415,8 +417,9 @@ MAX_SIDE = 1024
 
 
 def picture_size(w, h):
-    """The PNG's size: the box's, scaled down to MAX_SIDE on its longer side."""
-    k = min(1.0, MAX_SIDE / max(w, h))
+    """The PNG's size: the box's, or for a box of more than MAX_SIDE squared
+    pixels, scaled down to MAX_SIDE on its longer side."""
+    k = min(1.0, MAX_SIDE / max(w, h)) if w * h > MAX_SIDE * MAX_SIDE else 1.0
     return max(1, round(w * k)), max(1, round(h * k))
 
 

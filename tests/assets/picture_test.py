@@ -70,7 +70,7 @@ class PictureStep(unittest.TestCase):
                     continue
                 got = pngread.size(self.png(name))
                 n = pictures.frames(row)
-                if max(w, h) <= pictures.MAX_SIDE:
+                if w * h <= pictures.MAX_SIDE ** 2:
                     self.assertEqual(got, (w * n, h))
                 else:
                     # Screen-sized boxes: at most MAX_SIDE, the box's proportions.
