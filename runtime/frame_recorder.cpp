@@ -9,8 +9,8 @@ void FrameRecorder::beginFrame() {
     now_.blend = surfaces_.blend();
 }
 
-bool FrameRecorder::finishFrame() {
-    const bool same = now_ == last_;
+bool FrameRecorder::finishFrame(bool compare) {
+    const bool same = compare && now_ == last_;
     last_.blend = now_.blend;
     last_.cmds.swap(now_.cmds);
     now_.cmds.clear();

@@ -40,8 +40,8 @@ public:
     explicit FrameRecorder(Logger& log) : surfaces_(log) {}
 
     void beginFrame() override;
-    // The frame becomes the last frame; see finishFrame().
-    void endFrame() override { finishFrame(); }
+    // The frame becomes the last frame.
+    void endFrame() override { finishFrame(false); }
     void sprite(const SpriteDef& sprite, int subimage, double x, double y, double xscale, double yscale,
                 double angle, uint32_t colour, double alpha) override;
     void text(const FontDef& font, std::string_view text, double x, double y, HAlign h, VAlign v,
@@ -61,9 +61,9 @@ public:
     const Surfaces& surfaces() const { return surfaces_; }
 
 protected:
-    // Ends the frame: it becomes lastFrame(). True when it draws exactly
-    // what the frame before it drew.
-    bool finishFrame();
+    // Ends the frame: it becomes lastFrame(). With compare, true when it
+    // draws exactly what the frame before it drew.
+    bool finishFrame(bool compare);
 
 private:
     void record(DrawCmd c);

@@ -156,7 +156,7 @@ void SdlRenderer::warnOnce(const std::string& key, const std::string& line) {
 // ---- frames ----------------------------------------------------------------
 
 void SdlRenderer::endFrame() {
-    const bool same = finishFrame();
+    const bool same = finishFrame(true);
     if (same && !force_) return;
     force_ = false;
     draw(lastFrame());
