@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <new>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/mman.h>
+#define MC_MAPPED_PIXELS 1
+#endif
 
 namespace mc {
 
@@ -46,6 +52,28 @@ uint32_t subtract(uint32_t dst, uint32_t src, uint32_t sa) {
 
 }  // namespace
 
+PixelBuffer::PixelBuffer(size_t count) : count_(count) {
+#ifdef MC_MAPPED_PIXELS
+    void* p = mmap(nullptr, count * sizeof(uint32_t), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p != MAP_FAILED) {
+        data_ = static_cast<uint32_t*>(p);  // the system's pages come zeroed
+        mapped_ = true;
+        return;
+    }
+#endif
+    data_ = new uint32_t[count]();
+}
+
+PixelBuffer::~PixelBuffer() {
+#ifdef MC_MAPPED_PIXELS
+    if (mapped_) {
+        munmap(data_, count_ * sizeof(uint32_t));
+        return;
+    }
+#endif
+    delete[] data_;
+}
+
 void PixelRect::add(const PixelRect& o) {
     if (o.empty()) return;
     if (empty()) {
@@ -59,7 +87,7 @@ void PixelRect::add(const PixelRect& o) {
 Canvas::Canvas(int width, int height)
     : w_(std::clamp(width, 1, kMaxSide)),
       h_(std::clamp(height, 1, kMaxSide)),
-      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0u),
+      px_(static_cast<size_t>(w_) * static_cast<size_t>(h_)),
       changed_{0, 0, w_, h_},
       serial_(nextSerial++) {}
 
@@ -76,7 +104,7 @@ PixelRect Canvas::takeChanged() {
 
 void Canvas::clear(uint32_t colour, double alpha) {
     const uint32_t a = alpha8(alpha);
-    std::fill(px_.begin(), px_.end(), pack(colour, a));
+    std::fill(px_.data(), px_.data() + px_.size(), pack(colour, a));
     inked_ = a == 0 ? PixelRect{} : PixelRect{0, 0, w_, h_};
     touched({0, 0, w_, h_});
 }

@@ -14,6 +14,27 @@
 
 namespace mc {
 
+// Pixels that go back to the system when freed: a canvas the size of the
+// screen comes and goes with its screen, and the allocator would otherwise
+// keep the memory of the last one.
+class PixelBuffer {
+public:
+    explicit PixelBuffer(size_t count);  // zeros
+    ~PixelBuffer();
+    PixelBuffer(const PixelBuffer&) = delete;
+    PixelBuffer& operator=(const PixelBuffer&) = delete;
+    uint32_t* data() { return data_; }
+    const uint32_t* data() const { return data_; }
+    size_t size() const { return count_; }
+    uint32_t& operator[](size_t i) { return data_[i]; }
+    uint32_t operator[](size_t i) const { return data_[i]; }
+
+private:
+    uint32_t* data_ = nullptr;
+    size_t count_ = 0;
+    bool mapped_ = false;
+};
+
 struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     bool operator==(const Rgba&) const = default;
@@ -64,7 +85,7 @@ private:
     void touched(const PixelRect& r);
 
     int w_, h_;
-    std::vector<uint32_t> px_;
+    PixelBuffer px_;
     PixelRect changed_;
     PixelRect inked_;
     uint64_t version_ = 0;
