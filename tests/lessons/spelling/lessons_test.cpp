@@ -68,6 +68,9 @@ const std::vector<Sequence>& spellingSequences() {
         {"PressingAGrownTileDelaysNothing", "rm_addition_01", {{25, "press obj_add_sub_1"}}, 80,
          {"11 play snd_num_1 1", "25 play snd_num_1 0", "31 play snd_plus 1", "51 play snd_num_1 1",
           "71 play snd_is_equal_to 1", "91 play snd_num_2 1"}},
+        {"LeavingDuringAWiggleAndASpeechStopsNothing", "rm_addition_01",
+         {{25, "press obj_add_sub_1"}, {31, "goto spr_add_sub_menu"}}, 5,
+         {"11 play snd_num_1 1", "25 play snd_num_1 0", "31 play snd_plus 1"}},
     };
     return s;
 }
