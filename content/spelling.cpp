@@ -54,8 +54,9 @@ void sprites(Builder& b) {
         b.sprite(t.kind, kTile, kTile, t.kind.substr(t.kind.size() - 1));
         b.sound(t.sound);
     }
-    for (const auto& s : popInSpeakers()) b.sprite(s.kind, kTile, kTile, "");
-    for (const auto& s : numberSpeakers()) b.sprite(s.kind, kTile, kTile, "");
+    // Without their pictures the speakers are cards that say what they do.
+    for (const auto& s : popInSpeakers()) b.sprite(s.kind, kTile, kTile, "listen");
+    for (const auto& s : numberSpeakers()) b.sprite(s.kind, kTile, kTile, "tap to hear");
 }
 
 void wordSpellings(Builder& b) {
