@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/content.h"
 #include "runtime/headless/headless.h"
@@ -20,6 +21,12 @@ void require(bool ok, const std::string& what) {
     std::fprintf(stderr, "ad event fuzz: %s\n", what.c_str());
     std::abort();
 }
+
+class Lines final : public mc::Logger {
+public:
+    void log(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
 
 }  // namespace
 
@@ -45,10 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(k == k2 && v == v2, "the round trip changed key " + k + " of " + json);
     }
 
-    // Delivered to the app, on the system that sets up ads.
+    // Delivered to the app, on the system that sets up ads: the network's
+    // messages are logged as one line that reads back as the message.
     std::ostream discard(nullptr);
     mc::HeadlessPlatform platform(discard, "android");
-    mc::World world(mc::content::app(), platform.platform(), 1);
+    Lines log;
+    mc::Platform p = platform.platform();
+    p.log = &log;
+    mc::World world(mc::content::app(), p, 1);
     platform.attach(&world);
     world.start();
     for (int f = 1; f <= 3; ++f) {
@@ -59,5 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         platform.setFrame(f);
         world.frame({});
     }
+    const std::string* type = event->text("type");
+    const bool network = type && *type == "AdMob";
+    size_t logged = 0;
+    for (const std::string& line : log.lines) {
+        if (line.rfind("Admob: ", 0) != 0) continue;
+        ++logged;
+        require(line.find_first_of("\n\r") == std::string::npos, "a line break in the log line " + line);
+        auto read = mc::parseJsonObject(std::string_view(line).substr(7), &again);
+        require(read.has_value() && read->entries() == event->entries(), "the log line is not the message: " + line);
+    }
+    require(logged == (network ? 1u : 0u), "logged " + std::to_string(logged) + " times: " + json);
     return 0;
 }

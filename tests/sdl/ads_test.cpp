@@ -2,7 +2,12 @@
 // log line says so however many screens ask for ads.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "content/content.h"
+#include "runtime/headless/headless.h"
 #include "runtime/sdl/ads.h"
+#include "runtime/world.h"
 
 namespace mc::sdl {
 namespace {
@@ -29,6 +34,28 @@ TEST(DesktopAds, NothingIsEverLoadedAndOneLineSaysWhy) {
         EXPECT_FALSE(ads.isInterstitialLoaded());
     }
     EXPECT_EQ(log.lines, std::vector<std::string>{"no ad network on the desktop: ad calls do nothing"});
+}
+
+TEST(DesktopAds, TheAppOnTheDesktopAsksAndShowsNothing) {
+    // The set-up (as on Android), a network event and a menu's interstitial.
+    std::ostringstream trace;
+    HeadlessPlatform headless(trace, "android");
+    Lines log;
+    DesktopAds ads(log);
+    Platform p = headless.platform();
+    p.ads = &ads;
+    World w(content::app(), p, 1);
+    w.start();
+    KeyValueMap loaded;
+    loaded.set("type", std::string("AdMob"));
+    loaded.set("event", std::string("Interstitial_onAdLoaded"));
+    w.postAsync(loaded);
+    w.requestScreenAtFrameEnd("rm_English_Menu");
+    for (int i = 0; i < 3; ++i) w.frame({});
+    ASSERT_EQ(w.screenName(), "rm_English_Menu");
+    EXPECT_FALSE(ads.isInterstitialLoaded());
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(trace.str().find("\"ev\":\"ads\""), std::string::npos) << "the desktop's client traces nothing";
 }
 
 }  // namespace
