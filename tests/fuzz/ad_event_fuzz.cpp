@@ -7,12 +7,12 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/json.h"
 #include "runtime/world.h"
+#include "tests/support/log_lines.h"
 
 namespace {
 
@@ -21,12 +21,6 @@ void require(bool ok, const std::string& what) {
     std::fprintf(stderr, "ad event fuzz: %s\n", what.c_str());
     std::abort();
 }
-
-class Lines final : public mc::Logger {
-public:
-    void log(std::string_view line) override { lines.emplace_back(line); }
-    std::vector<std::string> lines;
-};
 
 }  // namespace
 
@@ -56,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // messages are logged as one line that reads back as the message.
     std::ostream discard(nullptr);
     mc::HeadlessPlatform platform(discard, "android");
-    Lines log;
+    mc::test::LogLines log;
     mc::Platform p = platform.platform();
     p.log = &log;
     mc::World world(mc::content::app(), p, 1);

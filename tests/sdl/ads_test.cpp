@@ -8,18 +8,13 @@
 #include "runtime/headless/headless.h"
 #include "runtime/sdl/ads.h"
 #include "runtime/world.h"
+#include "tests/support/log_lines.h"
 
 namespace mc::sdl {
 namespace {
 
-class Lines : public Logger {
-public:
-    void log(std::string_view l) override { lines.emplace_back(l); }
-    std::vector<std::string> lines;
-};
-
 TEST(DesktopAds, NothingIsEverLoadedAndOneLineSaysWhy) {
-    Lines log;
+    test::LogLines log;
     DesktopAds ads(log);
     for (int round = 0; round < 2; ++round) {
         ads.initialise();
@@ -40,7 +35,7 @@ TEST(DesktopAds, TheAppOnTheDesktopAsksAndShowsNothing) {
     // The set-up (as on Android), a network event and a menu's interstitial.
     std::ostringstream trace;
     HeadlessPlatform headless(trace, "android");
-    Lines log;
+    test::LogLines log;
     DesktopAds ads(log);
     Platform p = headless.platform();
     p.ads = &ads;
