@@ -9,7 +9,7 @@ AdUnits builtAdUnits() { return {MIRTLECOVE_BANNER_ID, MIRTLECOVE_INTERSTITIAL_I
 
 namespace {
 
-// Not drawn, and kept out of every screen's touch layout.
+// Nothing to see: the ad items are never drawn.
 void hide(Item& item) { item.visible = false; }
 
 bool isText(const KeyValueMap& m, const char* key, const char* value) {
