@@ -8,6 +8,7 @@
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "tests/support/harness.h"
+#include "tests/support/recorder.h"
 #include "tests/support/sequence.h"
 #include "worksheets/sequence/balloons.h"
 
@@ -125,32 +126,6 @@ TEST(SequenceBalloons, OneLiftOnTwoBalloonsPopsBoth) {
     EXPECT_FALSE(h.world().exists("obj_work_balloon_40_dummy"));
 }
 
-// Records what the items draw.
-class Recorder : public Renderer {
-public:
-    struct Text {
-        std::string font, text;
-        double x, y;
-        HAlign h;
-        VAlign v;
-        uint32_t colour;
-    };
-    void sprite(const SpriteDef&, int, double, double, double, double, double, uint32_t, double) override {}
-    void text(const FontDef& f, std::string_view t, double x, double y, HAlign h, VAlign v, uint32_t colour,
-              double) override {
-        texts.push_back({f.name, std::string(t), x, y, h, v, colour});
-    }
-    void circle(double, double, double, uint32_t, double) override {}
-    int createSurface(int, int) override { return 1; }
-    bool surfaceExists(int) const override { return false; }
-    void freeSurface(int) override {}
-    void setTarget(int) override {}
-    void clearTarget(uint32_t, double) override {}
-    void drawSurface(int, double, double) override {}
-    void setBlend(Blend) override {}
-    std::vector<Text> texts;
-};
-
 // The app on the headless clock, drawing into a recorder.
 class DrawnWorld {
 public:
@@ -164,12 +139,12 @@ public:
     }
     void step() {
         platform_.setFrame(world_->frameNumber() + 1);
-        rec.texts.clear();
+        rec.clear();
         world_->frame({});
     }
     World& world() { return *world_; }
     std::string trace() const { return out_.str(); }
-    Recorder rec;
+    RecordingRenderer rec;
 
 private:
     std::ostringstream out_;
@@ -203,7 +178,7 @@ TEST(SequenceBalloons, NumberBalloonsDrawTheirNumberCentredInWhiteWhereTheyFloat
         bool moved = false;
         for (int f = 0; f < 40; ++f) {
             d.step();
-            std::vector<Recorder::Text> own;
+            std::vector<RecordingRenderer::Text> own;
             for (const auto& t : d.rec.texts)
                 if (t.x == 700) own.push_back(t);
             if (!*c.text) {
