@@ -55,12 +55,10 @@ void letterSheets(Builder& b) {
     // Letter balloons draw no text: their pictures show the letter.
     for (char c = 'a'; c <= 'z'; ++c) b.sprite(letterCardKind(c), 360, 360, letterLabel(c));
     b.sprite(kLetterQuestion, 360, 360, "?");
-    for (const auto& r : letterAnswerBalloons()) {
-        b.sprite(r.kind, 300, 320, letterLabel(r.kind.back()));
-        b.sound(r.sound);
-    }
-    for (const auto& r : wrongBalloons())
-        b.sprite(r.kind, 300, 320, letterLabel(r.kind[r.kind.size() - std::string("_wrong").size() - 1]));
+    const size_t letterAt = letterBalloonKind('a').size() - 1;
+    for (const auto* rows : {&letterAnswerBalloons(), &wrongBalloons()})
+        for (const auto& r : *rows) b.sprite(r.kind, 300, 320, letterLabel(r.kind[letterAt]));
+    for (const auto& r : letterAnswerBalloons()) b.sound(r.sound);
     b.sound("snd_no");
 
     auto name = [](size_t i) { return "rm_alphabet_sequence_" + twoDigits(i); };
