@@ -35,8 +35,8 @@ Section colouring() {
     b.section.sprites.push_back(centredFrames(pad.icons, 176, 176, 7, ""));
     b.section.sprites.push_back(
         centredFrames(pad.sizes, 176, 176, static_cast<int>(padBrushSizes().size()), ""));
-    // Nothing to see: it only clears the settings.
-    b.sprite(settingsInitializers().front().kind, 64, 64, "");
+    // Never drawn or touched: it only clears the settings; an empty box.
+    b.sprite(settingsInitializers().front().kind, 0, 0, "");
     const DepthRow& picture = colouringItems().front();
     b.sprite(picture.kind, 960, 960, "elephant");
 
