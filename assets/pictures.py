@@ -230,12 +230,17 @@ def square_svg(x, y, w, h, body):
             f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
 
 
+def fitted_svg(x, y, w, h, view_box_and_body):
+    """An OpenMoji drawing fitted into the rectangle, aspect kept."""
+    vb, body = view_box_and_body
+    return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="{vb}" '
+            f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+
+
 def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     """SVG for one piece of art, fitted into the rectangle, aspect kept."""
     if art.startswith("emoji:"):
-        vb, body = emoji_body(svg_dir, art[len("emoji:"):])
-        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="{vb}" '
-                f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+        return fitted_svg(x, y, w, h, emoji_body(svg_dir, art[len("emoji:"):]))
     if art.startswith("shape:"):
         name = art[len("shape:"):]
         if name not in SHAPES:
@@ -249,9 +254,7 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
         return square_svg(x, y, w, h, f'<path d="{STROKES[name]}" fill="none" stroke="{colour(sprite, PALETTE)}" '
                                       f'stroke-width="9" stroke-linecap="round"/>')
     if art.startswith("line:"):
-        vb, body = line_body(svg_dir, art[len("line:"):])
-        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="{vb}" '
-                f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+        return fitted_svg(x, y, w, h, line_body(svg_dir, art[len("line:"):]))
     if art.startswith("icon:"):
         name = art[len("icon:"):]
         if name not in ICONS:

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "bench/bench_world.h"
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/headless/script.h"
@@ -116,15 +117,9 @@ void BM_DrawPadStrokeFrame(benchmark::State& state) {
         return;
     }
     const bool present = state.range(0) != 0;
-    double x = 300, dx = 200, y = 300;
+    mc::bench::FastStroke stroke;
     for (auto _ : state) {
-        x += dx;
-        if (x > 1500 || x < 300) {
-            dx = -dx;
-            x += 2 * dx;
-            y = y > 800 ? 300 : y + 60;
-        }
-        m.world->frame({x, y, false, false});
+        m.world->frame(stroke.next());
         m.renderer->takeChanged();
         if (present) m.renderer->present();
     }

@@ -28,16 +28,8 @@ void PadFastStrokeFrame(benchmark::State& state) {
         state.SkipWithError("no pad with the largest brush");
         return;
     }
-    double x = 300, dx = 200, y = 300;
-    for (auto _ : state) {
-        x += dx;
-        if (x > 1500 || x < 300) {
-            dx = -dx;
-            x += 2 * dx;
-            y = y > 800 ? 300 : y + 60;
-        }
-        b.step({x, y, false, false});
-    }
+    mc::bench::FastStroke stroke;
+    for (auto _ : state) b.step(stroke.next());
 }
 BENCHMARK(PadFastStrokeFrame)->Unit(benchmark::kMicrosecond);
 

@@ -233,23 +233,24 @@ void DrawingPad::onDraw() {
 }
 
 void DrawingPad::fields(JsonObject& out) const {
-    std::string colours = "[", sizes = "[";
-    for (const auto& c : padPalette()) {
-        if (colours.size() > 1) colours += ',';
-        appendNumber(colours, c.colour);
-    }
-    for (double s : padBrushSizes()) {
-        if (sizes.size() > 1) sizes += ',';
-        appendNumber(sizes, s);
-    }
+    auto list = [](const auto& values, auto number) {
+        std::string json = "[";
+        for (const auto& v : values) {
+            if (json.size() > 1) json += ',';
+            appendNumber(json, number(v));
+        }
+        return json + "]";
+    };
+    const std::string colours = list(padPalette(), [](const PaletteColour& c) { return double(c.colour); });
+    const std::string sizes = list(padBrushSizes(), [](double s) { return s; });
     out.num("space", f_.space)
         .num("size_open_brush", f_.size_open_brush)
         .num("size_open_eraser", f_.size_open_eraser)
         .num("sw", f_.sw)
         .num("sh", f_.sh)
         .num("move_down", f_.move_down)
-        .raw("brushcolors", colours + "]")
-        .raw("brushsizes", sizes + "]");
+        .raw("brushcolors", colours)
+        .raw("brushsizes", sizes);
     if (f_.srf != 0)
         out.num("srf", f_.srf);
     else

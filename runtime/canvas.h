@@ -45,6 +45,7 @@ struct PixelRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     bool empty() const { return left >= right || top >= bottom; }
     void add(const PixelRect& o);
+    bool operator==(const PixelRect&) const = default;
 };
 
 class Canvas {

@@ -83,20 +83,14 @@ TEST(Canvas, ClearSetsEveryPixelAndCountsAsAChangeOfTheWhole) {
     EXPECT_EQ(c.at(5, 5), kClear);
     c.takeChanged();
     c.fillCircle(10, 10, 3, kRed, 1, Blend::Normal);
-    const PixelRect r = c.takeChanged();
-    EXPECT_EQ(r.left, 7);
-    EXPECT_EQ(r.top, 7);
-    EXPECT_EQ(r.right, 13);
-    EXPECT_EQ(r.bottom, 13);
+    EXPECT_EQ(c.takeChanged(), (PixelRect{7, 7, 13, 13}));
     EXPECT_TRUE(c.takeChanged().empty());
     const uint64_t v = c.version();
     c.clear(kWhite, 0);
     EXPECT_GT(c.version(), v);
     EXPECT_EQ(c.at(10, 10), (Rgba{255, 255, 255, 0}));
     EXPECT_EQ(painted(c), 0);
-    const PixelRect all = c.takeChanged();
-    EXPECT_EQ(all.right - all.left, 30);
-    EXPECT_EQ(all.bottom - all.top, 20);
+    EXPECT_EQ(c.takeChanged(), (PixelRect{0, 0, 30, 20}));
 }
 
 TEST(Canvas, TheInkedPartHoldsEveryPixelThatIsNotTransparent) {
@@ -105,23 +99,18 @@ TEST(Canvas, TheInkedPartHoldsEveryPixelThatIsNotTransparent) {
     c.fillCircle(20, 20, 5, kRed, 1, Blend::Normal);
     c.fillCircle(70, 40, 5, kRed, 1, Blend::Normal);
     const PixelRect r = c.inked();
-    EXPECT_EQ(r.left, 15);
-    EXPECT_EQ(r.top, 15);
-    EXPECT_EQ(r.right, 75);
-    EXPECT_EQ(r.bottom, 45);
+    EXPECT_EQ(r, (PixelRect{15, 15, 75, 45}));
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 100; ++x) {
             const bool inside = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
             ASSERT_TRUE(inside || c.at(x, y).a == 0) << x << "," << y;
         }
     c.fillCircle(50, 10, 30, kWhite, 1, Blend::Subtract);  // rubbing out adds nothing
-    EXPECT_EQ(c.inked().right, 75);
-    EXPECT_EQ(c.inked().top, 15);
+    EXPECT_EQ(c.inked(), r);
     c.clear(kWhite, 0);
     EXPECT_TRUE(c.inked().empty());
     c.clear(kBlue, 0.2);
-    EXPECT_EQ(c.inked().right, 100);
-    EXPECT_EQ(c.inked().bottom, 60);
+    EXPECT_EQ(c.inked(), (PixelRect{0, 0, 100, 60}));
 }
 
 TEST(Canvas, CirclesOffTheCanvasOrNotANumberPaintNothingAndNeverReadPastIt) {

@@ -50,6 +50,20 @@ Shot read(SDL_Surface* s) {
     return out;
 }
 
+// The headless way: the app on the headless back end after a script.
+struct HeadlessRun {
+    explicit HeadlessRun(const std::string& script) : world(content::app(), hp.platform()), runner(world, &hp, trace) {
+        hp.attach(&world);
+        world.start();
+        std::istringstream in(script);
+        EXPECT_EQ(runner.run(in).status, 0);
+    }
+    std::ostringstream trace;
+    HeadlessPlatform hp{trace, "linux"};
+    World world;
+    ScriptRunner runner;
+};
+
 class Offscreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -92,20 +106,12 @@ Shot inTheWindow(const std::string& script) {
 
 TEST_F(Offscreen, AHeadlessShotIsWhatTheWindowDrawsPixelForPixel) {
     const Shot window = inTheWindow(kStrokes);
-
-    std::ostringstream trace;
-    HeadlessPlatform hp(trace, "linux");
-    World world(content::app(), hp.platform());
-    hp.attach(&world);
-    world.start();
-    ScriptRunner runner(world, &hp, trace);
-    std::istringstream in(kStrokes);
-    ASSERT_EQ(runner.run(in).status, 0);
+    HeadlessRun run(kStrokes);
     Quiet log;
     std::string err;
     auto screen = OffscreenScreen::open("", log, err);
     ASSERT_NE(screen, nullptr) << err;
-    screen->draw(hp.renderer().lastFrame());
+    screen->draw(run.hp.renderer().lastFrame());
 
     long differ = 0;
     for (int y = 0; y < 1080; ++y)
@@ -122,23 +128,16 @@ TEST_F(Offscreen, AHeadlessShotIsWhatTheWindowDrawsPixelForPixel) {
 }
 
 TEST_F(Offscreen, AShotOfTheFrameBeforeAScreenChangeStillShowsTheFreedCanvas) {
-    std::ostringstream trace;
-    HeadlessPlatform hp(trace, "linux");
-    World world(content::app(), hp.platform());
-    hp.attach(&world);
-    world.start();
-    ScriptRunner runner(world, &hp, trace);
-    std::istringstream in("goto rm_c_animals_01\nframes 2\npress 600 700\nmove 900 700\ngoto rm_Main_Menu\n");
-    ASSERT_EQ(runner.run(in).status, 0);
-    ASSERT_EQ(hp.surfaceCount(), 0u) << "freed at screen end";
+    HeadlessRun run("goto rm_c_animals_01\nframes 2\npress 600 700\nmove 900 700\ngoto rm_Main_Menu\n");
+    ASSERT_EQ(run.hp.surfaceCount(), 0u) << "freed at screen end";
     Quiet log;
     std::string err;
     auto screen = OffscreenScreen::open("", log, err);
     ASSERT_NE(screen, nullptr) << err;
-    screen->draw(hp.renderer().lastFrame());
+    screen->draw(run.hp.renderer().lastFrame());
     EXPECT_EQ(screen->at(750, 700), 0x0000FFu) << "the pad's last frame, as the window still shows it";
-    runner.execute(Command{Command::Op::Frames, 1});
-    screen->draw(hp.renderer().lastFrame());
+    run.runner.execute(Command{Command::Op::Frames, 1});
+    screen->draw(run.hp.renderer().lastFrame());
     EXPECT_NE(screen->at(750, 700), 0x0000FFu) << "the main menu now";
 }
 
