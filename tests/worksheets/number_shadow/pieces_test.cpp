@@ -125,5 +125,40 @@ TEST(NumberShadowPiece, AFingerDownBeforeTheLayoutGrabsNothing) {
     EXPECT_TRUE(h.world().exists(filledNumeralKind(1))) << "a fresh press grabs";
 }
 
+
+// Every number, the ones no screen shows too: its numeral matches its own
+// silhouette only, which leaves its own filled numeral in one shared box,
+// saying its own number.
+TEST(NumberShadowPiece, EveryNumberFillsAndSaysItselfAndNoOther) {
+    Content c = content::build();
+    c.screens.push_back({"rm_blank", {}});
+    Harness h(c);
+    for (int n = kFirstShadowNumber; n <= kLastShadowNumber; ++n) {
+        SCOPED_TRACE(n);
+        const int other = n == kLastShadowNumber ? 1 : n + 1;
+        h.run("goto rm_blank\nframes 1");
+        World& w = h.world();
+        // A numeral whose home is in its silhouette matches at any release.
+        w.create(numberSilhouetteKind(n), 500, 300, 0);
+        w.create(numberSilhouetteKind(other), 1200, 300, 0);
+        w.create(numberShadowPieceKind(other), 500, 300, 0);
+        const Item* piece = w.create(numberShadowPieceKind(n), 500, 300, 0);
+        const Box box = piece->box();
+        h.clear();
+        h.run("release 960 900");
+        const std::vector<std::string> want = {"2 destroy " + numberShadowPieceKind(n),
+                                               "2 destroy " + numberSilhouetteKind(n),
+                                               "2 create " + filledNumeralKind(n) + " 500 300 0",
+                                               "2 play snd_num_" + std::to_string(n) + " 0 false"};
+        EXPECT_EQ(events(h), want);
+        const Item* filled = w.first(filledNumeralKind(n));
+        ASSERT_NE(filled, nullptr);
+        EXPECT_TRUE(box.left == filled->box().left && box.top == filled->box().top &&
+                    box.right == filled->box().right && box.bottom == filled->box().bottom);
+        EXPECT_TRUE(w.exists(numberSilhouetteKind(other)));
+        EXPECT_TRUE(w.exists(numberShadowPieceKind(other)));
+    }
+}
+
 }  // namespace
 }  // namespace mc::test
