@@ -44,6 +44,7 @@ public:
     static constexpr double kNextX = 960, kNextY = 544;
     explicit ShapeShadowSlot(const ShapeShadowSlotRow& row) : row_(row) {}
     void onDestroy() override;
+    const ShapeShadowSlotRow& row() const { return row_; }
 
 private:
     const ShapeShadowSlotRow& row_;
