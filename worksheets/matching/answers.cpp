@@ -8,7 +8,7 @@ namespace mc {
 
 void AnswerSlot::onDestroy() {
     world().play("snd_button", 0, false);
-    fillOnDestroy(*this, row_.filled);
+    ShadowSlot::onDestroy();
 }
 
 namespace matching {

@@ -51,13 +51,10 @@ private:
 };
 
 // A question box: its removal clicks, then leaves the answer in its place.
-class AnswerSlot : public Item {
+class AnswerSlot : public ShadowSlot {
 public:
-    explicit AnswerSlot(const ShadowSlotRow& row) : row_(row) {}
+    using ShadowSlot::ShadowSlot;
     void onDestroy() override;
-
-private:
-    const ShadowSlotRow& row_;
 };
 
 // A phonics picture slot has no handler; its kind fixes where the filled
