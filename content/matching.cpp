@@ -226,6 +226,7 @@ void letterShadowSheets(Builder& b) {
 
 void shapeShadowSheets(Builder& b) {
     constexpr double kBox = 300;
+    b.words(ShapeShadowPiece::kOpenSound, "a soft chime as a new shape appears");
     b.sound(ShapeShadowPiece::kOpenSound, SoundKind::Effect);
     b.sound(shapeShadowAdvance().front().cheer);
     for (const auto& p : shapeShadowPieces()) {
