@@ -17,6 +17,10 @@ std::vector<Row> perLetter(Make make) {
     return out;
 }
 
+std::vector<std::string> kindsPerLetter(const std::string& prefix) {
+    return perLetter<std::string>([&](const std::string& l) { return prefix + l; });
+}
+
 }  // namespace
 
 const std::vector<DragPieceRow>& smallLetterPieces() {
@@ -27,12 +31,8 @@ const std::vector<DragPieceRow>& smallLetterPieces() {
 }
 
 const DragType& smallLetterPiece() {
-    static const DragType t = [] {
-        DragType d{"SmallLetterPiece", -2.0, {DragAction::Speak}, {DragAction::StopAll}, {}, 0, {}, false,
-                   "obj_capital_small_next_room"};
-        for (char c : kLetters) d.completion.push_back(std::string("obj_small_pencil_") + c);
-        return d;
-    }();
+    static const DragType t{"SmallLetterPiece", -2.0, {DragAction::Speak}, {DragAction::StopAll}, {}, 0,
+                            kindsPerLetter("obj_small_pencil_"), false, "obj_capital_small_next_room"};
     return t;
 }
 
@@ -59,19 +59,15 @@ const std::vector<FilledPieceRow>& smallLettersFilled() {
 }
 
 const DragType& letterShadowPiece() {
-    static const DragType t = [] {
-        DragType d{"LetterShadowPiece",
-                   {},
-                   {DragAction::Swell, DragAction::StopAll, DragAction::Speak},
-                   {DragAction::Unswell},
-                   {},
-                   0.2,
-                   {},
-                   false,
-                   "obj_work_alphabet_shadow_next_room"};
-        for (char c : kLetters) d.completion.push_back(std::string("obj_eng_shadow_main_") + c);
-        return d;
-    }();
+    static const DragType t{"LetterShadowPiece",
+                            {},
+                            {DragAction::Swell, DragAction::StopAll, DragAction::Speak},
+                            {DragAction::Unswell},
+                            {},
+                            0.2,
+                            kindsPerLetter("obj_eng_shadow_main_"),
+                            false,
+                            "obj_work_alphabet_shadow_next_room"};
     return t;
 }
 

@@ -55,16 +55,20 @@ std::string pieceKind(const Shape& s) { return std::string("obj_SM_") + s.piece;
 std::string silhouetteKind(const Shape& s) { return std::string("obj_shadow_") + s.silhouette; }
 std::string filledKind(const Shape& s) { return pieceKind(s) + "_dummy"; }
 
+// One row a shape, in chain order.
+template <class Row, class Make>
+std::vector<Row> perShape(Make make) {
+    std::vector<Row> out;
+    for (const auto& chain : chains())
+        for (const Shape& s : chain) out.push_back(make(s));
+    return out;
+}
+
 }  // namespace
 
 const DragType& shapeShadowPiece() {
-    static const DragType t = [] {
-        DragType d{"ShapeShadowPiece", -2.0, {}, {DragAction::StopAll}, {}, 0, {}, false,
-                   "obj_shapes_shadow_nex_troom"};
-        for (const auto& chain : chains())
-            for (const Shape& s : chain) d.completion.push_back(silhouetteKind(s));
-        return d;
-    }();
+    static const DragType t{"ShapeShadowPiece", -2.0, {}, {DragAction::StopAll}, {}, 0,
+                            perShape<std::string>(silhouetteKind), false, "obj_shapes_shadow_nex_troom"};
     return t;
 }
 
@@ -81,12 +85,8 @@ const std::vector<std::vector<std::string>>& shapeShadowChains() {
 }
 
 const std::vector<DragPieceRow>& shapeShadowPieces() {
-    static const std::vector<DragPieceRow> rows = [] {
-        std::vector<DragPieceRow> out;
-        for (const auto& chain : chains())
-            for (const Shape& s : chain) out.push_back({pieceKind(s), &shapeShadowPiece(), silhouetteKind(s), ""});
-        return out;
-    }();
+    static const std::vector<DragPieceRow> rows = perShape<DragPieceRow>(
+        [](const Shape& s) { return DragPieceRow{pieceKind(s), &shapeShadowPiece(), silhouetteKind(s), ""}; });
     return rows;
 }
 
@@ -112,12 +112,8 @@ const std::vector<ShadowSlotRow>& shapeChainEnds() {
 
 // ShapeShadowFilled: no handler of its own.
 const std::vector<FilledPieceRow>& shapeShadowFilled() {
-    static const std::vector<FilledPieceRow> rows = [] {
-        std::vector<FilledPieceRow> out;
-        for (const auto& chain : chains())
-            for (const Shape& s : chain) out.push_back({filledKind(s), ""});
-        return out;
-    }();
+    static const std::vector<FilledPieceRow> rows =
+        perShape<FilledPieceRow>([](const Shape& s) { return FilledPieceRow{filledKind(s), ""}; });
     return rows;
 }
 
