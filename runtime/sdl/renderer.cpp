@@ -359,7 +359,13 @@ void SdlRenderer::preloadPictures(const DrawList& frame) {
     };
     const size_t threads = std::min<size_t>(fresh.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&] {
+            work();
+            // A missing picture leaves SDL's error text in this thread's
+            // storage, which only SDL's own threads free when they end.
+            SDL_TLSCleanup();
+        });
     work();
     for (auto& t : pool) t.join();
     for (size_t i = 0; i < fresh.size(); ++i) picture(*fresh[i], decoded[i]);
