@@ -33,7 +33,7 @@ constexpr const char* kStrokes =
     "press 300 200\nmove 700 350\nmove 1300 900\nrelease 1300 900\n"        // red
     "press 1824 1000\nmove 1824 500\nrelease 1824 500\ntap 1824 612\n"      // orange, the palette scrolled
     "press 400 900\nmove 1600 950\nmove 1650 250\nrelease 1650 250\n"
-    "tap 96 488\npress 1000 300\nmove 1100 950\nrelease 1100 950\n"         // erased across both
+    "tap 96 488\npress 400 100\nmove 400 1000\nrelease 400 1000\n"          // erased across both
     "tap 96 488\nframes 1\n";
 
 struct Shot {
@@ -122,23 +122,26 @@ TEST_F(Offscreen, AHeadlessShotIsWhatTheWindowDrawsPixelForPixel) {
             differ += wRedLow != h;
         }
     EXPECT_EQ(differ, 0);
-    // The paint is there: red on the first stroke, the background where it was erased.
-    EXPECT_EQ(screen->at(500, 275), 0x0000FFu) << std::hex << screen->at(500, 275);
-    EXPECT_EQ(screen->at(1050, 625), kBackground) << std::hex << screen->at(1050, 625);
+    // The paint is there, left of the picture in front: red on the first
+    // stroke, orange on the second, the background where they were erased.
+    EXPECT_EQ(screen->at(600, 312), 0x0000FFu) << std::hex << screen->at(600, 312);
+    EXPECT_EQ(screen->at(600, 909), 0x40A0FFu) << std::hex << screen->at(600, 909);
+    EXPECT_EQ(screen->at(400, 237), kBackground) << std::hex << screen->at(400, 237);
+    EXPECT_EQ(screen->at(400, 904), kBackground) << std::hex << screen->at(400, 904);
 }
 
 TEST_F(Offscreen, AShotOfTheFrameBeforeAScreenChangeStillShowsTheFreedCanvas) {
-    HeadlessRun run("goto rm_c_animals_01\nframes 2\npress 600 700\nmove 900 700\ngoto rm_Main_Menu\n");
+    HeadlessRun run("goto rm_c_animals_01\nframes 2\npress 300 700\nmove 700 700\ngoto rm_Main_Menu\n");
     ASSERT_EQ(run.hp.surfaceCount(), 0u) << "freed at screen end";
     Quiet log;
     std::string err;
     auto screen = OffscreenScreen::open("", log, err);
     ASSERT_NE(screen, nullptr) << err;
     screen->draw(run.hp.renderer().lastFrame());
-    EXPECT_EQ(screen->at(750, 700), 0x0000FFu) << "the pad's last frame, as the window still shows it";
+    EXPECT_EQ(screen->at(500, 700), 0x0000FFu) << "the pad's last frame, as the window still shows it";
     run.runner.execute(Command{Command::Op::Frames, 1});
     screen->draw(run.hp.renderer().lastFrame());
-    EXPECT_NE(screen->at(750, 700), 0x0000FFu) << "the main menu now";
+    EXPECT_NE(screen->at(500, 700), 0x0000FFu) << "the main menu now";
 }
 
 }  // namespace
