@@ -54,21 +54,22 @@ const ScreenLayouts& NumberScreenLayout() {
     return table;
 }
 
+namespace {
+// The screen of number n says n.
+ScreenSounds sayTheNumber(std::string (*screen)(int)) {
+    ScreenSounds t;
+    for (int n = 0; n <= kLast; ++n) t.add({screen(n), numberSound(n)});
+    return t;
+}
+}  // namespace
+
 const ScreenSounds& NumberScreenSounds() {
-    static const ScreenSounds table = [] {
-        ScreenSounds t;
-        for (int n = 0; n <= kLast; ++n) t.add({lessonScreen(n), numberSound(n)});
-        return t;
-    }();
+    static const ScreenSounds table = sayTheNumber(&lessonScreen);
     return table;
 }
 
 const ScreenSounds& TracingNumberSounds() {
-    static const ScreenSounds table = [] {
-        ScreenSounds t;
-        for (int n = 0; n <= kLast; ++n) t.add({tracingScreen(n), numberSound(n)});
-        return t;
-    }();
+    static const ScreenSounds table = sayTheNumber(&tracingScreen);
     return table;
 }
 

@@ -26,19 +26,12 @@ inline std::vector<std::string> events(const Harness& h, const std::string& ev, 
     return out;
 }
 
-inline std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char ch : text) {
-        if (ch == '|') {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    if (!cur.empty()) out.push_back(cur);
-    return out;
+// Runs a scripted sequence on its screen and checks what the audio heard.
+inline void expectHeard(const Content& content, const Sequence& s) {
+    SCOPED_TRACE(s.name);
+    Harness h(content);
+    runSequence(h, s.screen, s.steps, s.after);
+    EXPECT_EQ(audioHeard(h), s.heard);
 }
 
 }  // namespace mc::test

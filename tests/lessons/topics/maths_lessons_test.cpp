@@ -123,12 +123,7 @@ const std::vector<Sequence>& conceptSequences() {
 }
 
 TEST(MathsScreens, WhatTheConceptItemsSayAndStop) {
-    for (const auto& s : conceptSequences()) {
-        SCOPED_TRACE(s.name);
-        Harness h(content::app());
-        runSequence(h, s.screen, s.steps, s.after);
-        EXPECT_EQ(audioHeard(h), s.heard);
-    }
+    for (const auto& s : conceptSequences()) expectHeard(content::app(), s);
 }
 
 TEST(MathsScreens, TapAreasStopNothingAtScreenEnd) {
@@ -181,12 +176,7 @@ const std::vector<Sequence>& pictureSequences() {
 }
 
 TEST(MathsScreens, WhatTheSelfAnnouncingPicturesSayAndStop) {
-    for (const auto& s : pictureSequences()) {
-        SCOPED_TRACE(s.name);
-        Harness h(content::app());
-        runSequence(h, s.screen, s.steps, s.after);
-        EXPECT_EQ(audioHeard(h), s.heard);
-    }
+    for (const auto& s : pictureSequences()) expectHeard(content::app(), s);
 }
 
 TEST(MathsScreens, TwoPicturesOfAGroupSpeakTogetherAndAReleaseCutsOnlyItsOwn) {

@@ -155,12 +155,7 @@ const std::vector<Sequence>& numberSequences() {
 }
 
 TEST(NumberScreen, WhatTheMaskAndTheLabelSayAndStop) {
-    for (const auto& s : numberSequences()) {
-        SCOPED_TRACE(s.name);
-        Harness h(content::app());
-        runSequence(h, s.screen, s.steps, s.after);
-        EXPECT_EQ(audioHeard(h), s.heard);
-    }
+    for (const auto& s : numberSequences()) expectHeard(content::app(), s);
 }
 
 TEST(NumberScreen, TheSecondCopyPlaysOverTheFirst) {

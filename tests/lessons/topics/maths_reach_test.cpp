@@ -13,6 +13,7 @@
 #include "lessons/topics/numbers.h"
 #include "lessons/topics/rhymes.h"
 #include "tests/lessons/topics/maths_fixture.h"
+#include "tests/support/touch.h"
 
 namespace mc::test {
 namespace {
@@ -163,20 +164,7 @@ TEST(MathsReach, TouchedItemsAreLargeOnScreenAndApart) {
     for (const auto& r : runs()) {
         for (const auto& screen : r.screens) {
             h.run("goto " + screen + "\nframes 12");  // the numbers' layout is made in frame 10
-            std::vector<const Item*> items;
-            for (const auto& it : h.world().items())
-                if (it->alive() && touchable(*it)) items.push_back(it.get());
-            EXPECT_GE(items.size(), 1u) << screen;
-            for (size_t i = 0; i < items.size(); ++i) {
-                const Box b = items[i]->box();
-                const std::string what = screen + " " + items[i]->kindName();
-                EXPECT_GE(b.right - b.left, 160) << what;
-                EXPECT_GE(b.bottom - b.top, 160) << what;
-                EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= World::kWidth && b.bottom <= World::kHeight)
-                    << what;
-                for (size_t j = i + 1; j < items.size(); ++j)
-                    EXPECT_FALSE(b.overlaps(items[j]->box())) << what << " overlaps " << items[j]->kindName();
-            }
+            EXPECT_FALSE(expectTouchedItemsLargeOnScreenAndApart(h.world(), screen, touchable).empty()) << screen;
         }
     }
 }
