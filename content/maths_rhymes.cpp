@@ -18,9 +18,8 @@ constexpr double kMidX = World::kWidth / 2, kMidY = World::kHeight / 2;
 constexpr int kLastNumber = 100;
 
 void numberKinds(Builder& b) {
-    // The controller is never touched and shows nothing: a point of a box,
-    // hidden behind the number's card.
-    for (const auto& c : numbers::controllers()) b.sprite(c.kind, 1, 1, "");
+    // The controller is never drawn or touched: an empty box.
+    for (const auto& c : numbers::controllers()) b.sprite(c.kind, 0, 0, "");
     // The number's card, the digits standing on it: the tap area of the
     // lesson, the announcer of the tracing screens.
     for (const auto& s : numbers::screenSpeakers()) b.sprite(s.kind, 1080, 460, "");

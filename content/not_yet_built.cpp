@@ -10,10 +10,10 @@ const std::vector<std::string>& notYetBuilt() {
         // English
         "rm_3_words_spellings_01",
         "rm_4_words_spellings_1", "rm_eng_shadow_match_01", "rm_capital_small_01", "rm_work_phonics_01",
-        "rm_alphabet_sequence_01", "rm_alphabet_quiz_1",
+        "rm_alphabet_quiz_1",
         // Maths
         "rm_num_spellings_01",
-        "rm_addition_01", "rm_less_grater_01", "rm_subtraction_01", "rm_count_object_01", "rmsequence1",
+        "rm_addition_01", "rm_less_grater_01", "rm_subtraction_01", "rm_count_object_01",
         "rm_shapes_shadow_01", "rmnumshadow1", "rm_num_quiz_1", "rm_add_sub_01", "rm_add_sub_sbutraction_01",
         "rm_add_sub_G_L_01",
         // General awareness

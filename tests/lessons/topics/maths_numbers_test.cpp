@@ -116,7 +116,7 @@ TEST(NumberScreen, TimelineMaskThenDigitsThenLabelThenTheNumber) {
         EXPECT_EQ(mask->x, 960);
         EXPECT_EQ(mask->y, 540);
         for (const auto& it : h.world().items())
-            if (it->kindName().find("button") == std::string::npos) {
+            if (!it->persistent && it->kindName().find("button") == std::string::npos) {
                 EXPECT_EQ(it->depth, 0) << it->kindName();
             }
     }
@@ -171,7 +171,7 @@ TEST(NumberScreen, AControllerOffItsTableMakesOnlyTheSilentMask) {
     EXPECT_EQ(audioHeard(h), std::vector<std::string>{});
     std::vector<std::string> kinds;
     for (const auto& it : h.world().items())
-        if (it->alive()) kinds.push_back(it->kindName());
+        if (it->alive() && !it->persistent) kinds.push_back(it->kindName());
     EXPECT_EQ(kinds, (std::vector<std::string>{"spr_num_ctrl", "obj_num_audio_mask"}));
 }
 

@@ -26,10 +26,11 @@ std::vector<std::string> eventsOnly(const Harness& h) {
     return out;
 }
 
+// The page's own items: not the ones that outlive every screen.
 std::vector<int64_t> ids(const World& w) {
     std::vector<int64_t> out;
     for (const auto& it : w.items())
-        if (it->alive()) out.push_back(it->id());
+        if (it->alive() && !it->persistent) out.push_back(it->id());
     return out;
 }
 
