@@ -41,7 +41,7 @@ void numbersTracing(Builder& b) {
     std::vector<ScreenDef> screens;
     for (int n = 0; n <= kLastNumber; ++n) {
         ScreenDef s{numbers::tracingScreen(n), {{"obj_numbers_ctrl", kMidX, kMidY}}};
-        for (const Creation& c : numbers::digitsOf(n)) s.items.push_back({c.kind, c.x, c.y});
+        for (const LayoutCreation& c : numbers::digitsOf(n)) s.items.push_back({c.kind, c.x, c.y});
         screens.push_back(std::move(s));
     }
     b.run(std::move(screens), "obj_numbers_menu_button");

@@ -30,12 +30,12 @@ std::string lessonScreen(int n) { return "rm_num_" + atLeastTwoDigits(n); }
 std::string tracingScreen(int n) { return "rm_numbers_" + atLeastTwoDigits(n); }
 std::string numberSound(int n) { return "snd_num_" + std::to_string(n); }
 
-std::vector<Creation> digitsOf(int n) {
+std::vector<LayoutCreation> digitsOf(int n) {
     const std::string d = std::to_string(n);
     // 100's third digit stands at 1344, not at 1280.
     static const std::vector<std::vector<double>> xs = {{960}, {780, 1140}, {640, 960, 1344}};
     if (n < 0 || d.size() > xs.size()) return {};
-    std::vector<Creation> out;
+    std::vector<LayoutCreation> out;
     for (size_t i = 0; i < d.size(); ++i)
         out.push_back({digitKinds()[static_cast<size_t>(d[i] - '0')], xs[d.size() - 1][i], kDigitY});
     return out;
@@ -90,8 +90,8 @@ const std::vector<TalkingRow>& parityLabels() {
     return rows;
 }
 
-const std::vector<ControllerRow>& controllers() {
-    static const std::vector<ControllerRow> rows = {{"spr_num_ctrl", "obj_num_audio_mask", &NumberScreenLayout}};
+const std::vector<NumberControllerRow>& controllers() {
+    static const std::vector<NumberControllerRow> rows = {{"spr_num_ctrl", "obj_num_audio_mask", &NumberScreenLayout}};
     return rows;
 }
 
@@ -126,7 +126,7 @@ void NumberScreenController::onTimer(int n) {
     if (n != 0) return;
     World& w = world();
     if (const ScreenLayout* row = row_.layout().find(w.screenName()))
-        for (const Creation& c : row->creations) w.create(c.kind, c.x, c.y, 0);
+        for (const LayoutCreation& c : row->creations) w.create(c.kind, c.x, c.y, 0);
 }
 
 void registerPlainPictures(KindRegistry& reg, const std::vector<std::string>& kinds) {

@@ -19,13 +19,13 @@ struct ScreenSound {
 };
 using ScreenSounds = Table<ScreenSound>;
 
-struct Creation {
+struct LayoutCreation {
     std::string kind;
     double x, y;
 };
 struct ScreenLayout {
     std::string name;
-    std::vector<Creation> creations;  // made in this order, at depth 0
+    std::vector<LayoutCreation> creations;  // made in this order, at depth 0
 };
 using ScreenLayouts = Table<ScreenLayout>;
 
@@ -39,7 +39,7 @@ constexpr double kLabelX = 1600, kLabelY = 224;
 constexpr int kLayoutDelay = 10;
 
 // The digits of n, most significant first, at their x on the screen.
-std::vector<Creation> digitsOf(int n);
+std::vector<LayoutCreation> digitsOf(int n);
 // "rm_num_" + n with at least two digits, and likewise "rm_numbers_".
 std::string lessonScreen(int n);
 std::string tracingScreen(int n);
@@ -72,7 +72,7 @@ private:
 
 // Builds the rest of a numbers screen from its layout row, once, after a
 // short delay; it makes the tap area at once.
-struct ControllerRow {
+struct NumberControllerRow {
     std::string kind;
     std::string mask;
     const ScreenLayouts& (*layout)();
@@ -80,16 +80,16 @@ struct ControllerRow {
 
 class NumberScreenController : public Item {
 public:
-    explicit NumberScreenController(const ControllerRow& row) : row_(row) {}
+    explicit NumberScreenController(const NumberControllerRow& row) : row_(row) {}
     void onCreate() override;
     void onTimer(int n) override;
 
 private:
-    const ControllerRow& row_;
+    const NumberControllerRow& row_;
 };
 
 namespace numbers {
-const std::vector<ControllerRow>& controllers();       // spr_num_ctrl
+const std::vector<NumberControllerRow>& controllers();       // spr_num_ctrl
 const std::vector<ScreenSoundRow>& screenSpeakers();  // the mask, the tracing announcer
 }  // namespace numbers
 
