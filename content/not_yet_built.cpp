@@ -8,14 +8,9 @@ namespace mc::content {
 const std::vector<std::string>& notYetBuilt() {
     static const std::vector<std::string> names = {
         // English
-        "rm_3_words_spellings_01",
-        "rm_4_words_spellings_1", "rm_eng_shadow_match_01", "rm_capital_small_01", "rm_work_phonics_01",
         "rm_alphabet_quiz_1",
         // Maths
-        "rm_num_spellings_01",
-        "rm_addition_01", "rm_less_grater_01", "rm_subtraction_01", "rm_count_object_01",
-        "rm_shapes_shadow_01", "rmnumshadow1", "rm_num_quiz_1", "rm_add_sub_01", "rm_add_sub_sbutraction_01",
-        "rm_add_sub_G_L_01",
+        "rm_count_object_01", "rm_num_quiz_1",
         // General awareness
         "rm_my_self_01", "rm_seasons_01", "rm_good_manners_01", "rm_good_habits_01",
         "rm_transport_air_01", "rm_transport_road_01", "rm_transport_water_01",
