@@ -1,0 +1,118 @@
+#include "runtime/sdl/resample.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace mc::sdl {
+
+ResampleAxis::ResampleAxis(int from, int to) : from_(std::max(from, 1)) {
+    to = std::max(to, 1);
+    taps_.resize(static_cast<size_t>(to));
+    const double k = static_cast<double>(from_) / to;  // source pixels a destination pixel
+    for (int d = 0; d < to; ++d) {
+        Tap& t = taps_[static_cast<size_t>(d)];
+        t.weights = static_cast<int>(weights_.size());
+        if (from_ == to) {
+            t.first = d, t.count = 1;
+            weights_.push_back(1);
+        } else if (k > 1) {
+            // Shrinking: the share of [d k, (d + 1) k) each source pixel covers.
+            const double lo = d * k, hi = std::min((d + 1) * k, static_cast<double>(from_));
+            t.first = static_cast<int>(std::floor(lo));
+            const int last = std::min(static_cast<int>(std::ceil(hi)) - 1, from_ - 1);
+            for (int i = t.first; i <= last; ++i) {
+                const double cover = std::min(hi, i + 1.0) - std::max(lo, static_cast<double>(i));
+                if (cover <= 1e-9) continue;
+                if (t.count == 0) t.first = i;
+                weights_.push_back(static_cast<float>(cover / (hi - lo)));
+                ++t.count;
+            }
+        } else {
+            // Enlarging: between the two source pixels whose centres are nearest.
+            const double c = (d + 0.5) * k - 0.5;
+            const int i = static_cast<int>(std::floor(c));
+            const double f = c - i;
+            if (i < 0) {
+                t.first = 0, t.count = 1;
+                weights_.push_back(1);
+            } else if (i >= from_ - 1) {
+                t.first = from_ - 1, t.count = 1;
+                weights_.push_back(1);
+            } else {
+                t.first = i, t.count = 2;
+                weights_.push_back(static_cast<float>(1 - f));
+                weights_.push_back(static_cast<float>(f));
+            }
+        }
+    }
+}
+
+std::pair<int, int> ResampleAxis::reach(int a, int b) const {
+    a = std::max(a, 0), b = std::min(b, from_);
+    if (a >= b) return {0, 0};
+    // Taps only move forward, so the reached pixels are one run.
+    const auto lo = std::partition_point(taps_.begin(), taps_.end(),
+                                         [&](const Tap& t) { return t.first + t.count <= a; });
+    const auto hi = std::partition_point(lo, taps_.end(), [&](const Tap& t) { return t.first < b; });
+    return {static_cast<int>(lo - taps_.begin()), static_cast<int>(hi - taps_.begin())};
+}
+
+void resample(const uint32_t* src, int srcPitch, const ResampleAxis& xs, const ResampleAxis& ys, uint32_t* dst,
+              int dstPitch, const PixelRect& area) {
+    const int x0 = std::max(area.left, 0), x1 = std::min(area.right, xs.to());
+    const int y0 = std::max(area.top, 0), y1 = std::min(area.bottom, ys.to());
+    if (x0 >= x1 || y0 >= y1) return;
+    const size_t width = static_cast<size_t>(x1 - x0);
+    if (xs.from() == xs.to() && ys.from() == ys.to()) {
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(dst + static_cast<size_t>(y - y0) * static_cast<size_t>(dstPitch),
+                        src + static_cast<size_t>(y) * static_cast<size_t>(srcPitch) + static_cast<size_t>(x0),
+                        width * sizeof(uint32_t));
+        return;
+    }
+    // Source columns the area takes from.
+    const int c0 = xs.tap(x0).first;
+    const int c1 = xs.tap(x1 - 1).first + xs.tap(x1 - 1).count;
+    std::vector<float> row(static_cast<size_t>(c1 - c0) * 4);
+    for (int y = y0; y < y1; ++y) {
+        // Down the column first, colours weighted by alpha...
+        std::fill(row.begin(), row.end(), 0.f);
+        const auto& ty = ys.tap(y);
+        const float* wy = ys.weights(ty);
+        for (int j = 0; j < ty.count; ++j) {
+            const uint32_t* s = src + static_cast<size_t>(ty.first + j) * static_cast<size_t>(srcPitch);
+            float* acc = row.data();
+            for (int i = c0; i < c1; ++i, acc += 4) {
+                const uint32_t p = s[i];
+                const uint32_t a8 = p >> 24;
+                if (a8 == 0) continue;
+                const float aw = static_cast<float>(a8) * (wy[j] / 255.f);
+                acc[0] += static_cast<float>((p >> 16) & 0xFF) * aw;
+                acc[1] += static_cast<float>((p >> 8) & 0xFF) * aw;
+                acc[2] += static_cast<float>(p & 0xFF) * aw;
+                acc[3] += aw;
+            }
+        }
+        // ... then across.
+        uint32_t* out = dst + static_cast<size_t>(y - y0) * static_cast<size_t>(dstPitch);
+        for (int x = x0; x < x1; ++x) {
+            const auto& tx = xs.tap(x);
+            const float* wx = xs.weights(tx);
+            float r = 0, g = 0, b = 0, a = 0;
+            const float* acc = row.data() + static_cast<size_t>(tx.first - c0) * 4;
+            for (int i = 0; i < tx.count; ++i, acc += 4) {
+                r += acc[0] * wx[i], g += acc[1] * wx[i], b += acc[2] * wx[i], a += acc[3] * wx[i];
+            }
+            const long a8 = std::lround(std::min(a, 1.f) * 255);
+            if (a8 <= 0) {
+                out[x - x0] = 0;
+                continue;
+            }
+            auto channel = [a](float v) { return static_cast<uint32_t>(std::clamp(std::lround(v / a), 0L, 255L)); };
+            out[x - x0] = static_cast<uint32_t>(a8) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+        }
+    }
+}
+
+}  // namespace mc::sdl
