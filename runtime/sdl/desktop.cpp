@@ -19,6 +19,7 @@
 #include "runtime/sdl/os.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/renderer.h"
+#include "runtime/sdl/renderer_choice.h"
 #include "runtime/world.h"
 
 namespace mc::sdl {
@@ -127,14 +128,8 @@ bool Desktop::Impl::openAll(std::string& err) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
-    // The first renderer SDL offers (accelerated where there is one, or the
-    // one SDL_RENDER_DRIVER names), with vsync; else the software renderer.
-    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!sdlRenderer) {
-        err = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
+    sdlRenderer = openRenderer(window, log, err);
+    if (!sdlRenderer) return false;
     std::error_code ec;
     if (!std::filesystem::is_directory(assets.root(), ec))
         log.log("no assets directory " + assets.root() + ": pictures are cards and sounds are silent");

@@ -43,10 +43,11 @@ shot() {  # name, dump file, a kind that must be on it
   done <"$items"
   "$check" "$dir/$png" "${args[@]}" || { echo "FAIL $driver: $png"; fail=1; }
 }
-# The renderer SDL picks first (GL where there is one), then the software one.
-for driver in default software; do
+# The renderer the app chooses (Xvfb's OpenGL is a software rasteriser, so
+# SDL's software renderer), then each of the two as SDL_RENDER_DRIVER names it.
+for driver in default opengl software; do
   rm -f "$dir"/items* "$dir"/*.png
-  if [ $driver = software ]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+  if [ $driver = default ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=$driver; fi
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
     "$bin" --script "$dir/visit.script" --assets "$dir/no-assets" >"$dir/out" 2>"$dir/err"
   status=$?
@@ -63,6 +64,12 @@ for driver in default software; do
     }' "$dir/out"
   shot maths.png "$dir/items0" obj_numbers_btn
   shot main.png "$dir/items1" obj_english
+  case $driver in
+    default) chose="drawing with software: " ;;
+    *) chose="drawing with $driver: SDL_RENDER_DRIVER is $driver" ;;
+  esac
+  [ "$(grep -c "drawing with" "$dir/err")" = 1 ] && grep -q "$chose" "$dir/err" ||
+    { echo "FAIL $driver: the renderer chosen is not logged once as \"$chose\""; grep "drawing with" "$dir/err"; fail=1; }
   grep -q "no voice clip .*snd_button is silent" "$dir/err" || { echo "FAIL $driver: no log line for the missing clip"; fail=1; }
   grep -q "shared: the text is on the clipboard (https://" "$dir/err" || { echo "FAIL $driver: sharing did not reach the clipboard"; fail=1; }
 done
