@@ -215,7 +215,7 @@ void Desktop::Impl::frame(World& world, const FrameInput& in) {
 
 void Desktop::Impl::show() {
     if (renderer->takeChanged() || exposed) {
-        renderer->present();
+        renderer->present(exposed);
         exposed = false;
     }
 }

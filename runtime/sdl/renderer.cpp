@@ -7,19 +7,22 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <thread>
 
 #include "runtime/world.h"
-#include "runtime/sdl/letterbox.h"
 
 namespace mc::sdl {
 
 namespace {
 
-constexpr uint64_t kKeepFrames = 600;  // unused textures go after 10 s
+constexpr uint64_t kKeepFrames = 600;     // unused pictures and texts go after 10 s of drawn frames
+constexpr uint64_t kKeepFitFrames = 60;   // a size unused for 1 s goes: a wiggle shows a new one each frame
 constexpr double kMaxCardSide = 1024;
 constexpr int kMaxCardText = 120;  // a word on a whole-screen card needs no more
+constexpr int kMaxFitSide = 4096;  // a picture shown larger is scaled as it is drawn
+constexpr size_t kMaxAreas = 32;   // more changed rectangles than this are drawn as one
 
 Uint8 red(uint32_t c) { return static_cast<Uint8>(c & 0xFF); }
 Uint8 green(uint32_t c) { return static_cast<Uint8>((c >> 8) & 0xFF); }
@@ -117,28 +120,107 @@ SDL_Surface* makeCard(int width, int height, std::string_view name, const std::s
     return s;
 }
 
+
+SDL_Rect sdlRect(const PixelRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+PixelRect meet(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+bool meets(const PixelRect& a, const PixelRect& b) { return !meet(a, b).empty(); }
+PixelRect shifted(const PixelRect& r, int dx, int dy) {
+    return r.empty() ? PixelRect{} : PixelRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+int whole(double v) { return static_cast<int>(std::lround(v)); }
+
+// Overlapping and touching rectangles become one; a great many become one.
+void mergeAreas(std::vector<PixelRect>& v) {
+    auto touch = [](const PixelRect& a, const PixelRect& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < v.size(); ++i)
+            for (size_t j = i + 1; j < v.size();) {
+                if (touch(v[i], v[j])) {
+                    v[i].add(v[j]);
+                    v.erase(v.begin() + static_cast<std::ptrdiff_t>(j));
+                    again = true;
+                } else {
+                    ++j;
+                }
+            }
+    }
+    if (v.size() > kMaxAreas) {
+        PixelRect all;
+        for (const auto& r : v) all.add(r);
+        v.assign(1, all);
+    }
+}
+
+// work(0) .. work(n - 1) on a few threads.
+void parallel(size_t n, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next++) < n;) work(i);
+    };
+    const size_t threads = std::min<size_t>(n, std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&] {
+            run();
+            // A missing picture leaves SDL's error text in this thread's
+            // storage, which only SDL's own threads free when they end.
+            SDL_TLSCleanup();
+        });
+    run();
+    for (auto& t : pool) t.join();
+}
+
 }  // namespace
+
+bool SdlRenderer::Placed::same(const Placed& o) const {
+    if (op != o.op || id != o.id || !(dst == o.dst) || mode != o.mode) return false;
+    switch (op) {
+        case DrawCmd::Op::Sprite:
+            return colour == o.colour && alpha == o.alpha && angle == o.angle && flip == o.flip && x == o.x &&
+                   y == o.y && stretched == o.stretched;
+        case DrawCmd::Op::Circle:
+            return colour == o.colour && alpha == o.alpha && x == o.x && y == o.y && radius == o.radius;
+        case DrawCmd::Op::Text:
+        case DrawCmd::Op::Clear: return colour == o.colour && alpha == o.alpha;
+        case DrawCmd::Op::Surface: return true;  // its pixels' change is its change
+        case DrawCmd::Op::Blend: return false;
+    }
+    return false;
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile)
     : FrameRecorder(log), r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)) {}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto* m : {&pictures_, &cards_, &texts_})
-        for (auto& [k, t] : *m)
-            if (t.tex) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : canvases_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    dropScaled();
+    for (auto& [k, m] : masters_)
+        if (m.px) SDL_FreeSurface(m.px);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
-    if (screen_) SDL_DestroyTexture(screen_);
+    if (target_) SDL_DestroyTexture(target_);
 }
 
 bool SdlRenderer::init(std::string& err) {
-    screen_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                static_cast<int>(World::kWidth), static_cast<int>(World::kHeight));
-    if (!screen_) {
-        err = std::string("cannot make the screen texture: ") + SDL_GetError();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r_, &info) != 0) {
+        err = std::string("cannot draw: ") + SDL_GetError();
         return false;
+    }
+    keeps_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (keeps_) {
+        window_ = SDL_RenderGetWindow(r_);
+    } else {
+        fitOutput();
+        if (!target_) {
+            err = std::string("cannot make the screen texture: ") + SDL_GetError();
+            return false;
+        }
     }
     const auto sub = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
@@ -157,8 +239,9 @@ void SdlRenderer::warnOnce(const std::string& key, const std::string& line) {
 
 void SdlRenderer::endFrame() {
     const bool same = finishFrame(true);
-    if (same && !force_) return;
-    force_ = false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (same && !force_ && w == outW_ && h == outH_) return;
     draw(lastFrame());
 }
 
@@ -170,17 +253,40 @@ void SdlRenderer::invalidate() {
     canvases_.clear();
 }
 
+bool SdlRenderer::fitOutput() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r_, &w, &h);
+    if (w == outW_ && h == outH_ && (keeps_ || target_)) return false;
+    const double scale = box_.scale;
+    outW_ = w, outH_ = h;
+    box_ = fitScreen(w, h);
+    const int left = static_cast<int>(box_.left), top = static_cast<int>(box_.top);
+    picture_ = meet({left, top, left + whole(box_.width), top + whole(box_.height)}, {0, 0, w, h});
+    if (!keeps_ && w > 0 && h > 0) {
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!target_) warnOnce("target", std::string("cannot make the screen texture: ") + SDL_GetError());
+    }
+    if (box_.scale != scale) dropScaled();
+    presentWhole_ = true;
+    return true;
+}
+
 void SdlRenderer::draw(const DrawList& frame) {
     // Only drawn frames age textures: an idle screen keeps its own.
-    if (++frames_ % 60 == 0) sweep();
-    preloadPictures(frame);
-    SDL_SetRenderTarget(r_, screen_);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, red(kBackground), green(kBackground), blue(kBackground), 255);
-    SDL_RenderClear(r_);
-    blend_ = frame.blend;
-    for (auto& [k, t] : canvases_) t.drawn = false;
-    for (const DrawCmd& c : frame.cmds) execute(c);
+    if (++frames_ % kKeepFitFrames == 0) sweep();
+    const bool resized = fitOutput();
+    if (picture_.empty()) {
+        force_ = true;  // nothing to draw into: the whole frame when there is
+        return;
+    }
+    // Without a screen texture a renderer that forgets its output draws all.
+    const bool all = force_ || resized || (!keeps_ && !target_);
+    loadMasters(frame);
+    for (auto& [k, t] : canvases_) t.drawn = false, t.change = {};
+    next_.clear();
+    place(frame, next_);
+    makeFits();
     // A surface not shown in this frame lets its texture go: it is made
     // again, whole, if the surface shows up again.
     for (auto it = canvases_.begin(); it != canvases_.end();) {
@@ -191,7 +297,31 @@ void SdlRenderer::draw(const DrawList& frame) {
         if (it->second.tex) SDL_DestroyTexture(it->second.tex);
         it = canvases_.erase(it);
     }
-    SDL_SetRenderTarget(r_, nullptr);
+    std::vector<PixelRect> areas;
+    if (all) {
+        areas.push_back(picture_);
+    } else {
+        damage(shown_, next_, areas);
+        for (auto& a : areas) a = meet(a, picture_);
+        areas.erase(std::remove_if(areas.begin(), areas.end(), [](const PixelRect& a) { return a.empty(); }),
+                    areas.end());
+        mergeAreas(areas);
+        // A call scaled as it is drawn is not the same drawn in parts.
+        for (const Placed& p : next_)
+            if (p.stretched && std::any_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return meets(a, p.bounds); })) {
+                areas.assign(1, picture_);
+                break;
+            }
+    }
+    shown_.swap(next_);
+    redrawn_ = areas;
+    force_ = false;
+    if (areas.empty()) return;
+    paint(shown_, areas, all);
+    if (all)
+        presentWhole_ = true;
+    else
+        unpresented_.insert(unpresented_.end(), areas.begin(), areas.end());
     changed_ = true;
 }
 
@@ -201,237 +331,439 @@ bool SdlRenderer::takeChanged() {
     return c;
 }
 
-// ---- execution ------------------------------------------------------------
+// ---- placing calls in the output --------------------------------------------
 
-void SdlRenderer::execute(const DrawCmd& c) {
-    switch (c.op) {
-        case DrawCmd::Op::Sprite: drawSprite(c); break;
-        case DrawCmd::Op::Text: drawText(c); break;
-        case DrawCmd::Op::Circle: drawCircle(c); break;
-        case DrawCmd::Op::Clear:
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r_, red(c.colour), green(c.colour), blue(c.colour), alpha8(c.alpha));
-            SDL_RenderClear(r_);
-            break;
-        case DrawCmd::Op::Surface: drawCanvas(c); break;
-        case DrawCmd::Op::Blend: blend_ = static_cast<Blend>(c.a); break;
+void SdlRenderer::place(const DrawList& frame, std::vector<Placed>& out) {
+    Blend blend = frame.blend;
+    for (const DrawCmd& c : frame.cmds) {
+        const bool sub = blend == Blend::Subtract;
+        switch (c.op) {
+            case DrawCmd::Op::Sprite:
+                placeSprite(c, sub && subtractMode_ != 0 ? subtractMode_ : SDL_BLENDMODE_BLEND, out);
+                break;
+            case DrawCmd::Op::Text: placeText(c, out); break;
+            case DrawCmd::Op::Circle: {
+                // No custom blending here (the software renderer): rubbing
+                // out with the brush is what subtracting white does, so clear.
+                placeCircle(c, !sub ? SDL_BLENDMODE_BLEND : subtractMode_ != 0 ? subtractMode_ : SDL_BLENDMODE_NONE, out);
+                break;
+            }
+            case DrawCmd::Op::Clear: {
+                Placed p;
+                p.op = c.op;
+                p.dst = p.bounds = picture_;
+                p.colour = c.colour & 0xFFFFFF;
+                p.alpha = alpha8(c.alpha);
+                out.push_back(p);
+                break;
+            }
+            case DrawCmd::Op::Surface: placeCanvas(c, out); break;
+            case DrawCmd::Op::Blend: blend = static_cast<Blend>(c.a); break;
+        }
     }
 }
 
-void SdlRenderer::drawCanvas(const DrawCmd& c) {
-    Canvas& canvas = *c.canvas;
-    CanvasTex& t = canvases_[canvas.serial()];
-    t.drawn = true;
-    if (!t.tex) {
-        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, canvas.width(),
-                                  canvas.height());
-        if (!t.tex) {
-            warnOnce("surface", std::string("cannot show a drawing surface: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-        SDL_UpdateTexture(t.tex, nullptr, canvas.pixels(), canvas.pitchBytes());
-        canvas.takeChanged();
-        t.version = canvas.version();
-    } else if (t.version != canvas.version()) {
-        // Only the changed rows and columns travel.
-        const PixelRect r = canvas.takeChanged();
-        if (!r.empty()) {
-            const SDL_Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-            const uint32_t* from = canvas.pixels() + static_cast<size_t>(r.top) * static_cast<size_t>(canvas.width()) +
-                                   static_cast<size_t>(r.left);
-            SDL_UpdateTexture(t.tex, &rect, from, canvas.pitchBytes());
-        }
-        t.version = canvas.version();
-    }
-    // Only where there is paint: the rest is transparent and blending it
-    // would change nothing (and cost the most of the frame).
-    const PixelRect ink = canvas.inked();
-    if (ink.empty()) return;
-    const SDL_Rect src{ink.left, ink.top, ink.right - ink.left, ink.bottom - ink.top};
-    const SDL_FRect dst{static_cast<float>(c.x + ink.left), static_cast<float>(c.y + ink.top),
-                        static_cast<float>(src.w), static_cast<float>(src.h)};
-    SDL_RenderCopyF(r_, t.tex, &src, &dst);
-}
-
-void SdlRenderer::drawSprite(const DrawCmd& c) {
+void SdlRenderer::placeSprite(const DrawCmd& c, int mode, std::vector<Placed>& out) {
     const auto& s = *static_cast<const SpriteDef*>(c.def);
     if (!(s.width > 0 && s.height > 0) || c.xs == 0 || c.ys == 0) return;
-    Tex* t = picture(s);
-    const bool fromPicture = t != nullptr;
-    if (!t) t = card(s);
-    if (!t || !t->tex) return;
-    t->used = frames_;
-    // A picture of several subimages holds them side by side; a card is one.
-    SDL_Rect src{0, 0, t->w, t->h};
-    if (fromPicture && s.subimages > 1 && t->w >= s.subimages) {
-        const int n = s.subimages;
-        src.w = t->w / n;
-        src.x = ((c.a % n) + n) % n * src.w;
-    }
+    const Uint8 alpha = alpha8(c.alpha);
+    if (alpha == 0) return;
     // The sprite's box at the item's place; a negative scale mirrors it.
+    const double k = box_.scale;
     const double l = c.x - s.xorigin * c.xs, r = c.x + (s.width - s.xorigin) * c.xs;
     const double tp = c.y - s.yorigin * c.ys, b = c.y + (s.height - s.yorigin) * c.ys;
-    const double left = std::min(l, r), top = std::min(tp, b);
-    const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::abs(r - l)),
-                        static_cast<float>(std::abs(b - tp))};
-    const SDL_FPoint centre{static_cast<float>(c.x - left), static_cast<float>(c.y - top)};
-    const int flip = (c.xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.ys < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(t->tex, red(c.colour), green(c.colour), blue(c.colour));
-    SDL_SetTextureAlphaMod(t->tex, alpha8(c.alpha));
-    const bool sub = blend_ == Blend::Subtract && subtractMode_ != 0;
-    const bool copy = t->opaque && !sub && c.alpha >= 1 && c.angle == 0;
-    SDL_SetTextureBlendMode(t->tex, sub    ? static_cast<SDL_BlendMode>(subtractMode_)
-                                    : copy ? SDL_BLENDMODE_NONE
-                                           : SDL_BLENDMODE_BLEND);
-    // Angles turn anticlockwise on screen; SDL's turn clockwise.
-    SDL_RenderCopyExF(r_, t->tex, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    const double left = box_.left + std::min(l, r) * k, top = box_.top + std::min(tp, b) * k;
+    const double w = std::abs(r - l) * k, h = std::abs(b - tp) * k;
+    const double cx = box_.left + c.x * k, cy = box_.top + c.y * k;
+    constexpr double kFar = 1e6;  // beyond this nothing can be on the screen
+    if (!(std::abs(left) < kFar && std::abs(top) < kFar && w < kFar && h < kFar && std::abs(cx) < kFar &&
+          std::abs(cy) < kFar && std::isfinite(c.angle)))
+        return;
+    Placed p;
+    p.op = c.op;
+    p.dst = {whole(left), whole(top), whole(left) + std::max(1, whole(w)), whole(top) + std::max(1, whole(h))};
+    p.colour = c.colour & 0xFFFFFF;
+    p.alpha = alpha;
+    p.mode = mode;
+    p.angle = std::fmod(c.angle, 360.0);
+    p.flip = (c.xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.ys < 0 ? SDL_FLIP_VERTICAL : 0);
+    p.bounds = p.dst;
+    if (p.angle != 0) {
+        p.x = whole(cx) - p.dst.left, p.y = whole(cy) - p.dst.top;  // the centre of turning
+        // The turned box's corners, and a pixel more for the rounding.
+        const double a = -p.angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+        const double ox = p.dst.left + p.x, oy = p.dst.top + p.y;
+        double x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+        for (int corner = 0; corner < 4; ++corner) {
+            const double dx = (corner & 1 ? p.dst.right : p.dst.left) - ox;
+            const double dy = (corner & 2 ? p.dst.bottom : p.dst.top) - oy;
+            const double x = ox + dx * cs - dy * sn, y = oy + dx * sn + dy * cs;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        p.bounds = {static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
+                    static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2};
+    }
+    if (!meets(p.bounds, picture_)) return;
+    Master* m = master(s);
+    if (!m || !m->px) return;
+    m->used = frames_;
+    // A picture of several subimages holds them side by side; a card is one.
+    int n = m->card ? 1 : std::max(1, s.subimages);
+    if (m->px->w < n) n = 1;
+    const int sub = ((c.a % n) + n) % n;
+    const int fw = p.dst.right - p.dst.left, fh = p.dst.bottom - p.dst.top;
+    if (fw > kMaxFitSide || fh > kMaxFitSide) {
+        p.stretched = true;
+        p.fit = fit(*m, sub, n, m->px->w / n, m->px->h);
+    } else {
+        p.fit = fit(*m, sub, n, fw, fh);
+    }
+    p.id = p.fit->id;
+    out.push_back(p);
 }
 
-void SdlRenderer::drawText(const DrawCmd& c) {
+void SdlRenderer::placeText(const DrawCmd& c, std::vector<Placed>& out) {
     const auto& f = *static_cast<const FontDef*>(c.def);
-    if (c.text.empty()) return;
-    Tex* t = textTexture(std::clamp(f.size, 4, 1000), c.text);
+    const Uint8 alpha = alpha8(c.alpha);
+    if (c.text.empty() || alpha == 0) return;
+    const double k = box_.scale;
+    const double x = box_.left + c.x * k, y = box_.top + c.y * k;
+    if (!(std::abs(x) < 1e6 && std::abs(y) < 1e6)) return;
+    Text* t = textTexture(std::clamp(whole(std::clamp(f.size, 4, 1000) * k), 1, 1000), c.text);
     if (!t || !t->tex) return;
     t->used = frames_;
     const auto h = static_cast<HAlign>(c.a);
     const auto v = static_cast<VAlign>(c.b);
-    const double x = h == HAlign::Left ? c.x : h == HAlign::Centre ? c.x - t->w / 2.0 : c.x - t->w;
-    const double y = v == VAlign::Top ? c.y : v == VAlign::Middle ? c.y - t->h / 2.0 : c.y - t->h;
-    const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(t->w),
-                        static_cast<float>(t->h)};
-    SDL_SetTextureColorMod(t->tex, red(c.colour), green(c.colour), blue(c.colour));
-    SDL_SetTextureAlphaMod(t->tex, alpha8(c.alpha));
-    SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
+    const int left = whole(h == HAlign::Left ? x : h == HAlign::Centre ? x - t->w / 2.0 : x - t->w);
+    const int top = whole(v == VAlign::Top ? y : v == VAlign::Middle ? y - t->h / 2.0 : y - t->h);
+    Placed p;
+    p.op = c.op;
+    p.id = t->id;
+    p.tex = t->tex;
+    p.dst = p.bounds = {left, top, left + t->w, top + t->h};
+    p.colour = c.colour & 0xFFFFFF;
+    p.alpha = alpha;
+    p.mode = SDL_BLENDMODE_BLEND;
+    if (meets(p.bounds, picture_)) out.push_back(p);
 }
 
-void SdlRenderer::drawCircle(const DrawCmd& c) {
-    const double radius = c.xs;
-    if (!(radius > 0) || !std::isfinite(radius)) return;
-    const int n = std::clamp(static_cast<int>(radius), 12, 128);
-    std::vector<SDL_Vertex> v(static_cast<size_t>(n) + 1);
-    std::vector<int> idx;
-    idx.reserve(static_cast<size_t>(n) * 3);
-    SDL_Color col{red(c.colour), green(c.colour), blue(c.colour), alpha8(c.alpha)};
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (blend_ == Blend::Subtract) {
-        if (subtractMode_ != 0) {
-            mode = static_cast<SDL_BlendMode>(subtractMode_);
-        } else {
-            // No custom blending here (the software renderer): rubbing out
-            // with the brush is what subtracting white does, so clear.
-            mode = SDL_BLENDMODE_NONE;
-            col = SDL_Color{0, 0, 0, 0};
+void SdlRenderer::placeCircle(const DrawCmd& c, int mode, std::vector<Placed>& out) {
+    const double k = box_.scale;
+    Placed p;
+    p.op = c.op;
+    p.radius = c.xs * k;
+    p.x = box_.left + c.x * k, p.y = box_.top + c.y * k;
+    if (!(p.radius > 0) || !(p.radius < 1e6 && std::abs(p.x) < 1e6 && std::abs(p.y) < 1e6)) return;
+    p.mode = mode;
+    p.colour = c.colour & 0xFFFFFF;
+    p.alpha = alpha8(c.alpha);
+    if (mode == SDL_BLENDMODE_NONE) p.colour = 0, p.alpha = 0;
+    p.dst = p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1, static_cast<int>(std::floor(p.y - p.radius)) - 1,
+                        static_cast<int>(std::ceil(p.x + p.radius)) + 1, static_cast<int>(std::ceil(p.y + p.radius)) + 1};
+    if (meets(p.bounds, picture_)) out.push_back(p);
+}
+
+void SdlRenderer::placeCanvas(const DrawCmd& c, std::vector<Placed>& out) {
+    Canvas& canvas = *c.canvas;
+    const double k = box_.scale;
+    const double x = box_.left + c.x * k, y = box_.top + c.y * k;
+    if (!(std::abs(x) < 1e6 && std::abs(y) < 1e6)) return;
+    const int w = std::max(1, whole(canvas.width() * k)), h = std::max(1, whole(canvas.height() * k));
+    CanvasTex& t = canvases_[canvas.serial()];
+    if (!t.drawn) {  // its pixels brought up to date once a frame
+        t.drawn = true;
+        auto update = [&](const PixelRect& area) {
+            if (area.empty()) return;
+            const SDL_Rect rect = sdlRect(area);
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t.tex, &rect, &pixels, &pitch) != 0) {
+                warnOnce("surface lock", std::string("cannot update a drawing surface: ") + SDL_GetError());
+                return;
+            }
+            resample(canvas.pixels(), canvas.width(), t.xs, t.ys, static_cast<uint32_t*>(pixels), pitch / 4, area);
+            SDL_UnlockTexture(t.tex);
+            t.change.add(area);
+        };
+        auto reach = [&](const PixelRect& r) {
+            const auto [x0, x1] = t.xs.reach(r.left, r.right);
+            const auto [y0, y1] = t.ys.reach(r.top, r.bottom);
+            return PixelRect{x0, y0, x1, y1};
+        };
+        if (t.tex && (t.xs.to() != w || t.ys.to() != h)) {
+            SDL_DestroyTexture(t.tex);
+            t.tex = nullptr;
         }
+        if (!t.tex) {
+            t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!t.tex) {
+                warnOnce("surface", std::string("cannot show a drawing surface: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            t.id = nextId_++;
+            t.xs = ResampleAxis(canvas.width(), w);
+            t.ys = ResampleAxis(canvas.height(), h);
+            // Clear first: only the painted part needs resampling.
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(t.tex, nullptr, &pixels, &pitch) == 0) {
+                std::memset(pixels, 0, static_cast<size_t>(pitch) * static_cast<size_t>(h));
+                SDL_UnlockTexture(t.tex);
+            }
+            canvas.takeChanged();
+            update(reach(canvas.inked()));
+            t.change = {0, 0, w, h};
+        } else if (t.version != canvas.version()) {
+            update(reach(canvas.takeChanged()));
+        }
+        t.version = canvas.version();
     }
-    v[0] = SDL_Vertex{{static_cast<float>(c.x), static_cast<float>(c.y)}, col, {0, 0}};
-    for (int i = 0; i < n; ++i) {
-        const double a = 2 * M_PI * i / n;
-        v[static_cast<size_t>(i) + 1] = SDL_Vertex{
-            {static_cast<float>(c.x + radius * std::cos(a)), static_cast<float>(c.y + radius * std::sin(a))},
-            col,
-            {0, 0}};
-        idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
+    if (!t.tex) return;
+    Placed p;
+    p.op = c.op;
+    p.id = t.id;
+    p.tex = t.tex;
+    p.mode = SDL_BLENDMODE_BLEND;
+    p.dst = {whole(x), whole(y), whole(x) + w, whole(y) + h};
+    // Only where there is paint: the rest is transparent and blending it
+    // would change nothing (and cost the most of the frame).
+    const PixelRect ink = canvas.inked();
+    if (!ink.empty()) {
+        const auto [x0, x1] = t.xs.reach(ink.left, ink.right);
+        const auto [y0, y1] = t.ys.reach(ink.top, ink.bottom);
+        p.src = {x0, y0, x1, y1};
     }
-    SDL_SetRenderDrawBlendMode(r_, mode);
-    SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    p.bounds = shifted(p.src, p.dst.left, p.dst.top);
+    p.change = shifted(t.change, p.dst.left, p.dst.top);
+    if (meets(p.dst, picture_)) out.push_back(p);
 }
 
-// ---- textures ------------------------------------------------------------
+// Where the pictures of two frames may differ. Calls are paired in order:
+// a pixel that no unpaired call and no pair that differs touches is drawn
+// by the same calls in the same order in both. Pairs are the common start
+// and end, and the middle call by call where it kept its length.
+void SdlRenderer::damage(const std::vector<Placed>& a, const std::vector<Placed>& b,
+                         std::vector<PixelRect>& out) const {
+    auto pair = [&](const Placed& x, const Placed& y) {
+        if (!x.same(y)) return false;
+        if (!y.change.empty()) out.push_back(y.change);
+        return true;
+    };
+    const size_t n = a.size(), m = b.size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && pair(a[head], b[head])) ++head;
+    while (tail < n - head && tail < m - head && pair(a[n - 1 - tail], b[m - 1 - tail])) ++tail;
+    if (n == m) {
+        for (size_t i = head; i < n - tail; ++i)
+            if (!pair(a[i], b[i])) out.push_back(a[i].bounds), out.push_back(b[i].bounds);
+        return;
+    }
+    for (size_t i = head; i < n - tail; ++i) out.push_back(a[i].bounds);
+    for (size_t j = head; j < m - tail; ++j) out.push_back(b[j].bounds);
+}
+
+// ---- drawing ---------------------------------------------------------------
+
+void SdlRenderer::paint(const std::vector<Placed>& calls, const std::vector<PixelRect>& areas, bool all) {
+    SDL_SetRenderTarget(r_, target_);  // nullptr: the output itself
+    if (all) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, red(kBars), green(kBars), blue(kBars), 255);
+        SDL_RenderClear(r_);
+    }
+    for (const PixelRect& area : areas) {
+        const SDL_Rect clip = sdlRect(area);
+        SDL_RenderSetClipRect(r_, &clip);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, red(kBackground), green(kBackground), blue(kBackground), 255);
+        SDL_RenderFillRect(r_, &clip);
+        for (const Placed& p : calls)
+            if (meets(p.bounds, area)) execute(p);
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderTarget(r_, nullptr);
+}
+
+void SdlRenderer::execute(const Placed& p) {
+    const SDL_Rect dst = sdlRect(p.dst);
+    switch (p.op) {
+        case DrawCmd::Op::Sprite: {
+            SDL_Texture* tex = p.fit ? p.fit->tex : nullptr;
+            if (!tex) return;
+            SDL_SetTextureColorMod(tex, red(p.colour), green(p.colour), blue(p.colour));
+            SDL_SetTextureAlphaMod(tex, p.alpha);
+            SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(p.mode));
+            if (p.angle == 0 && p.flip == 0) {
+                SDL_RenderCopy(r_, tex, nullptr, &dst);
+            } else {
+                // Angles turn anticlockwise on screen; SDL's turn clockwise.
+                const SDL_Point centre{static_cast<int>(p.x), static_cast<int>(p.y)};
+                SDL_RenderCopyEx(r_, tex, nullptr, &dst, -p.angle, &centre, static_cast<SDL_RendererFlip>(p.flip));
+            }
+            break;
+        }
+        case DrawCmd::Op::Text:
+            SDL_SetTextureColorMod(p.tex, red(p.colour), green(p.colour), blue(p.colour));
+            SDL_SetTextureAlphaMod(p.tex, p.alpha);
+            SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(r_, p.tex, nullptr, &dst);
+            break;
+        case DrawCmd::Op::Circle: {
+            const int n = std::clamp(static_cast<int>(p.radius), 12, 128);
+            std::vector<SDL_Vertex> v(static_cast<size_t>(n) + 1);
+            std::vector<int> idx;
+            idx.reserve(static_cast<size_t>(n) * 3);
+            const SDL_Color col{red(p.colour), green(p.colour), blue(p.colour), p.alpha};
+            v[0] = SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, col, {0, 0}};
+            for (int i = 0; i < n; ++i) {
+                const double a = 2 * M_PI * i / n;
+                v[static_cast<size_t>(i) + 1] =
+                    SDL_Vertex{{static_cast<float>(p.x + p.radius * std::cos(a)), static_cast<float>(p.y + p.radius * std::sin(a))},
+                               col,
+                               {0, 0}};
+                idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
+            }
+            SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(p.mode));
+            SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+            break;
+        }
+        case DrawCmd::Op::Clear:
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_, red(p.colour), green(p.colour), blue(p.colour), p.alpha);
+            SDL_RenderFillRect(r_, &dst);
+            break;
+        case DrawCmd::Op::Surface: {
+            if (p.src.empty()) return;
+            const SDL_Rect src = sdlRect(p.src);
+            const SDL_Rect to{p.dst.left + src.x, p.dst.top + src.y, src.w, src.h};
+            SDL_RenderCopy(r_, p.tex, &src, &to);
+            break;
+        }
+        case DrawCmd::Op::Blend: break;
+    }
+}
+
+// ---- pictures ----------------------------------------------------------------
 
 // A new screen brings many pictures at once: decode this frame's new ones on
-// a few threads (decoding is most of the cost), then make the textures here,
-// on the renderer's thread.
-void SdlRenderer::preloadPictures(const DrawList& frame) {
+// a few threads (decoding is most of the cost).
+void SdlRenderer::loadMasters(const DrawList& frame) {
     std::vector<const SpriteDef*> fresh;
     for (const DrawCmd& c : frame.cmds) {
         if (c.op != DrawCmd::Op::Sprite) continue;
         const auto* s = static_cast<const SpriteDef*>(c.def);
-        if (pictures_.count(s->name) || std::find(fresh.begin(), fresh.end(), s) != fresh.end()) continue;
+        if (masters_.count(s->name) || missing_.count(s->name) ||
+            std::find_if(fresh.begin(), fresh.end(), [&](const SpriteDef* f) { return f->name == s->name; }) !=
+                fresh.end())
+            continue;
         fresh.push_back(s);
     }
     if (fresh.size() < 2) return;
     std::vector<SDL_Surface*> decoded(fresh.size(), nullptr);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < fresh.size();)
-            if (const auto path = assets_.picture(fresh[i]->name)) decoded[i] = IMG_Load(path->c_str());
-    };
-    const size_t threads = std::min<size_t>(fresh.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t)
-        pool.emplace_back([&] {
-            work();
-            // A missing picture leaves SDL's error text in this thread's
-            // storage, which only SDL's own threads free when they end.
-            SDL_TLSCleanup();
-        });
-    work();
-    for (auto& t : pool) t.join();
-    for (size_t i = 0; i < fresh.size(); ++i) picture(*fresh[i], decoded[i]);
+    parallel(fresh.size(), [&](size_t i) {
+        if (const auto path = assets_.picture(fresh[i]->name)) decoded[i] = IMG_Load(path->c_str());
+    });
+    for (size_t i = 0; i < fresh.size(); ++i) master(*fresh[i], decoded[i], true);
 }
 
-SdlRenderer::Tex* SdlRenderer::picture(const SpriteDef& s, SDL_Surface* decoded) {
-    auto it = pictures_.find(s.name);
-    if (it != pictures_.end()) {
+SdlRenderer::Master* SdlRenderer::master(const SpriteDef& s, SDL_Surface* decoded, bool tried) {
+    auto it = masters_.find(s.name);
+    if (it != masters_.end()) {
         if (decoded) SDL_FreeSurface(decoded);
-        return it->second.tex ? &it->second : nullptr;
+        return &it->second;
     }
-    Tex t;
-    const auto path = assets_.picture(s.name);
-    if (!path) {
-        log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
-    } else if (SDL_Surface* img = decoded ? decoded : IMG_Load(path->c_str())) {
-        // A picture with no alpha (a flat bar) is copied, not blended, and
-        // gets an alpha for when it fades: blending from RGB takes the
-        // software renderer's slow path, ten times the cost.
-        if (!img->format->Amask) {
-            t.opaque = true;
-            if (SDL_Surface* withAlpha = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0)) {
-                SDL_FreeSurface(img);
-                img = withAlpha;
-            }
+    Master m;
+    SDL_Surface* img = decoded;
+    if (!img && !missing_.count(s.name)) {
+        const auto path = assets_.picture(s.name);
+        if (!path) {
+            log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
+        } else {
+            if (!tried) img = IMG_Load(path->c_str());
+            if (!img) log_.log("no picture " + *path + ": drawn as a card");
         }
-        t.tex = SDL_CreateTextureFromSurface(r_, img);
-        t.w = img->w;
-        t.h = img->h;
+        if (!img) missing_.insert(s.name);
+    }
+    if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) log_.log("cannot use picture " + s.name + ": " + SDL_GetError() + ": drawn as a card");
         SDL_FreeSurface(img);
-        if (!t.tex) log_.log("cannot use picture " + *path + ": " + SDL_GetError());
+        img = argb;
+    }
+    if (img) {
+        m.px = img;
     } else {
-        log_.log("no picture " + *path + ": drawn as a card");
+        // Big cards are made smaller and resampled to their box: a card the
+        // size of the screen would cost start-up time and 8 MB for a word.
+        const double k = std::min(1.0, kMaxCardSide / std::max(s.width, s.height));
+        const int w = std::max(1, whole(s.width * k)), h = std::max(1, whole(s.height * k));
+        m.card = true;
+        m.px = makeCard(w, h, s.name, fontFile_.empty() ? std::string() : cardWord(s.label, s.name),
+                        [this](int size) { return font(size); });
+        if (!m.px) warnOnce("card", std::string("cannot draw a card: ") + SDL_GetError());
     }
-    t.used = frames_;
-    auto& slot = pictures_[s.name] = t;
-    return slot.tex ? &slot : nullptr;
+    m.used = frames_;
+    return &(masters_[s.name] = std::move(m));
 }
 
-SdlRenderer::Tex* SdlRenderer::card(const SpriteDef& s) {
-    auto it = cards_.find(s.name);
-    if (it != cards_.end()) return &it->second;
-    Tex t;
-    // Big cards are made smaller and drawn stretched to their box: a card
-    // the size of the screen would cost start-up time and 8 MB for a word.
-    const double k = std::min(1.0, kMaxCardSide / std::max(s.width, s.height));
-    const int w = std::max(1, static_cast<int>(std::lround(s.width * k)));
-    const int h = std::max(1, static_cast<int>(std::lround(s.height * k)));
-    SDL_Surface* surf = makeCard(w, h, s.name, fontFile_.empty() ? std::string() : cardWord(s.label, s.name),
-                                 [this](int size) { return font(size); });
-    if (surf) {
-        t.tex = SDL_CreateTextureFromSurface(r_, surf);
-        t.w = w;
-        t.h = h;
-        SDL_FreeSurface(surf);
-    }
-    if (!t.tex) warnOnce("card", std::string("cannot draw a card: ") + SDL_GetError());
-    t.used = frames_;
-    return &(cards_[s.name] = t);
+SdlRenderer::Fit* SdlRenderer::fit(Master& m, int sub, int parts, int w, int h) {
+    for (auto& f : m.fits)
+        if (f->sub == sub && f->parts == parts && f->w == w && f->h == h) {
+            f->used = frames_;
+            return f.get();
+        }
+    auto f = std::make_unique<Fit>();
+    f->id = nextId_++;
+    f->sub = sub, f->parts = parts, f->w = w, f->h = h;
+    f->used = frames_;
+    jobs_.push_back({&m, f.get(), {}});
+    m.fits.push_back(std::move(f));
+    return m.fits.back().get();
 }
 
-SdlRenderer::Tex* SdlRenderer::textTexture(int size, const std::string& text) {
+// The frame's new sizes, resampled on a few threads when there are many,
+// then made textures here, on the renderer's thread.
+void SdlRenderer::makeFits() {
+    size_t pixels = 0;
+    for (const auto& j : jobs_) pixels += static_cast<size_t>(j.fit->w) * static_cast<size_t>(j.fit->h);
+    auto work = [&](size_t i) {
+        FitJob& j = jobs_[i];
+        const SDL_Surface* px = j.master->px;
+        const int sw = px->w / j.fit->parts, x = j.fit->sub * sw;
+        const ResampleAxis xs(sw, j.fit->w), ys(px->h, j.fit->h);
+        j.px.resize(static_cast<size_t>(j.fit->w) * static_cast<size_t>(j.fit->h));
+        const int pitch = px->pitch / 4;
+        resample(static_cast<const uint32_t*>(px->pixels) + x, pitch, xs, ys, j.px.data(), j.fit->w,
+                 {0, 0, j.fit->w, j.fit->h});
+        j.fit->opaque = std::all_of(j.px.begin(), j.px.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    };
+    if (jobs_.size() > 1 && pixels > 100000)
+        parallel(jobs_.size(), work);
+    else
+        for (size_t i = 0; i < jobs_.size(); ++i) work(i);
+    for (FitJob& j : jobs_) {
+        Fit& f = *j.fit;
+        f.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, f.w, f.h);
+        if (f.tex) SDL_UpdateTexture(f.tex, nullptr, j.px.data(), f.w * 4);
+        if (!f.tex) warnOnce("fit", std::string("cannot make a picture's texture: ") + SDL_GetError());
+    }
+    jobs_.clear();
+    // Opaque pictures are copied, not blended: blending is the software
+    // renderer's slow path.
+    for (Placed& p : next_)
+        if (p.op == DrawCmd::Op::Sprite && p.fit->opaque && p.mode == SDL_BLENDMODE_BLEND && p.alpha == 255 &&
+            p.angle == 0)
+            p.mode = SDL_BLENDMODE_NONE;
+}
+
+SdlRenderer::Text* SdlRenderer::textTexture(int size, const std::string& text) {
     const std::string key = std::to_string(size) + '\n' + text;
     auto it = texts_.find(key);
     if (it != texts_.end()) return &it->second;
-    Tex t;
+    Text t;
+    t.id = nextId_++;
     if (TTF_Font* f = font(size)) {
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             t.tex = SDL_CreateTextureFromSurface(r_, s);
@@ -453,46 +785,83 @@ TTF_Font* SdlRenderer::font(int size) {
     return fonts_[size] = f;
 }
 
+// What was made for the window's old scale; the decoded pictures stay.
+void SdlRenderer::dropScaled() {
+    for (auto& [k, m] : masters_) {
+        for (auto& f : m.fits)
+            if (f->tex) SDL_DestroyTexture(f->tex);
+        m.fits.clear();
+    }
+    for (auto& [k, t] : texts_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    texts_.clear();
+    for (auto& [k, t] : canvases_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    canvases_.clear();
+    shown_.clear();
+    force_ = true;
+}
+
 void SdlRenderer::sweep() {
-    if (frames_ < kKeepFrames) return;
-    const uint64_t cutoff = frames_ - kKeepFrames;
-    for (auto* m : {&pictures_, &cards_, &texts_}) {
-        for (auto it = m->begin(); it != m->end();) {
-            // What is known to be missing stays known: it holds no texture,
-            // and looking again would warn again.
-            if (it->second.tex && it->second.used < cutoff) {
-                SDL_DestroyTexture(it->second.tex);
-                it = m->erase(it);
+    auto old = [&](uint64_t used, uint64_t keep) { return used + keep < frames_; };
+    for (auto it = masters_.begin(); it != masters_.end();) {
+        Master& m = it->second;
+        for (auto f = m.fits.begin(); f != m.fits.end();) {
+            if (old((*f)->used, kKeepFitFrames) || old(m.used, kKeepFrames)) {
+                if ((*f)->tex) SDL_DestroyTexture((*f)->tex);
+                f = m.fits.erase(f);
             } else {
-                ++it;
+                ++f;
             }
+        }
+        // What is known to be missing stays known (missing_): looking
+        // again would warn again.
+        if (old(m.used, kKeepFrames)) {
+            if (m.px) SDL_FreeSurface(m.px);
+            it = masters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (old(it->second.used, kKeepFrames)) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = texts_.erase(it);
+        } else {
+            ++it;
         }
     }
 }
 
 // ---- the window ------------------------------------------------------------
 
-void SdlRenderer::composite() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(r_, &w, &h);
-    const Letterbox box = fitScreen(w, h);
-    SDL_SetRenderTarget(r_, nullptr);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, red(kBars), green(kBars), blue(kBars), 255);
-    SDL_RenderClear(r_);
-    const SDL_FRect dst{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
-                        static_cast<float>(box.height)};
-    SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(r_, screen_, nullptr, &dst);
-}
-
-void SdlRenderer::present() {
-    composite();
-    SDL_RenderPresent(r_);
+void SdlRenderer::present(bool all) {
+    if (keeps_) {
+        SDL_RenderFlush(r_);
+        if (window_) {
+            // Only the changed part travels to the window.
+            if (all || presentWhole_) {
+                SDL_UpdateWindowSurface(window_);
+            } else if (!unpresented_.empty()) {
+                mergeAreas(unpresented_);
+                std::vector<SDL_Rect> rects;
+                for (const auto& a : unpresented_) rects.push_back(sdlRect(a));
+                SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+            }
+        }
+    } else {
+        SDL_SetRenderTarget(r_, nullptr);
+        if (target_) {
+            SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(r_, target_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(r_);
+    }
+    unpresented_.clear();
+    presentWhole_ = false;
 }
 
 bool SdlRenderer::shot(const std::string& file, std::string& err) {
-    composite();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -500,7 +869,9 @@ bool SdlRenderer::shot(const std::string& file, std::string& err) {
         err = SDL_GetError();
         return false;
     }
+    SDL_SetRenderTarget(r_, target_);
     bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_SetRenderTarget(r_, nullptr);
     if (ok) ok = IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) err = "cannot write " + file + ": " + SDL_GetError();
     SDL_FreeSurface(s);
@@ -508,9 +879,10 @@ bool SdlRenderer::shot(const std::string& file, std::string& err) {
 }
 
 bool SdlRenderer::readScreen(SDL_Surface* into) {
-    if (!into || into->w != static_cast<int>(World::kWidth) || into->h != static_cast<int>(World::kHeight)) return false;
-    SDL_SetRenderTarget(r_, screen_);
-    const bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
+    const SDL_Rect area = sdlRect(picture_);
+    if (!into || picture_.empty() || into->w != area.w || into->h != area.h) return false;
+    SDL_SetRenderTarget(r_, target_);
+    const bool ok = SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
     SDL_SetRenderTarget(r_, nullptr);
     return ok;
 }

@@ -1,13 +1,19 @@
 // The Renderer on SDL_render. Screen calls are recorded during a frame
-// (FrameRecorder) and carried out in order at its end into a 1920 x 1080
-// screen texture, which is then shown letterboxed. A frame whose calls are
-// the same as the last one's (a shown surface counts as changed when its
-// pixels did) is not drawn again: an idle menu then costs almost nothing.
-// Surfaces are painted in memory like in a headless run; a shown surface's
-// changed pixels are copied into its texture.
+// (FrameRecorder) and carried out at its end straight at the window's scale:
+// each picture is kept resampled to the size it is shown at, so a frame
+// copies it one to one, and only the rectangles where this frame's calls
+// differ from those of the frame shown before are drawn again. A frame whose
+// calls are the same as the last one's is not looked at again: an idle menu
+// costs almost nothing. Surfaces are painted in memory like in a headless
+// run; a shown surface's changed part is resampled into its texture.
+//
+// SDL's software renderer keeps what it drew, so it draws into its output
+// and only the changed part goes to the window; other renderers draw into a
+// texture of the output's size that is copied whole to the window.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,10 +23,13 @@
 #include "runtime/frame_recorder.h"
 #include "runtime/platform.h"
 #include "runtime/sdl/assets.h"
+#include "runtime/sdl/letterbox.h"
+#include "runtime/sdl/resample.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 namespace mc::sdl {
@@ -35,67 +44,130 @@ public:
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
-    // The screen texture; false with a reason when it cannot be made.
+    // False with a reason when the renderer cannot be drawn with.
     bool init(std::string& err);
 
     void endFrame() override;
 
-    // Draws a frame's calls into the screen texture (the window's own frames,
-    // or one recorded by another back end).
+    // Draws a frame's calls (the window's own frames, or one recorded by
+    // another back end) where they differ from the frame drawn before.
     void draw(const DrawList& frame);
-    // True once after a frame that changed the screen texture.
+    // True once after a frame that changed the picture.
     bool takeChanged();
-    // The next frame is drawn whatever it holds (lost textures, tests).
+    // The next frame is drawn whole whatever it holds (lost textures, tests).
     void invalidate();
-    // Puts the screen texture, letterboxed, in the window and shows it.
-    void present();
-    // Writes the window as it would be shown now to a PNG file.
+    // Shows in the window what was drawn since the last time; whole: all of
+    // it (the window was exposed).
+    void present(bool whole = false);
+    // Writes the window as it is shown to a PNG file.
     bool shot(const std::string& file, std::string& err);
-    // Reads the 1920 x 1080 screen texture into an ARGB8888 surface of its size.
+    // Reads the screen as the window shows it, its letterboxed part of the
+    // output, into an ARGB8888 surface of that size.
     bool readScreen(SDL_Surface* into);
+    // The output rectangles the last drawn frame drew again, and the
+    // screen's place in the output.
+    const std::vector<PixelRect>& redrawn() const { return redrawn_; }
+    const PixelRect& picture() const { return picture_; }
 
 private:
-    struct Tex {
-        SDL_Texture* tex = nullptr;  // nullptr: known to be missing
+    // A picture (or the card drawn for a missing one) as decoded, and its
+    // resampled copies by subimage and size.
+    struct Fit {
+        uint64_t id = 0;  // unique for the run: a new texture never passes for an old one
+        int sub = 0, parts = 1;  // the picture in parts side by side, and which
         int w = 0, h = 0;
-        bool opaque = false;  // a picture without alpha
+        SDL_Texture* tex = nullptr;
+        bool opaque = false;
         uint64_t used = 0;
     };
-    // A surface's pixels as shown: the canvas version they were copied at.
-    struct CanvasTex {
+    struct Master {
+        SDL_Surface* px = nullptr;  // ARGB8888; nullptr: cannot be drawn
+        bool card = false;
+        std::vector<std::unique_ptr<Fit>> fits;
+        uint64_t used = 0;
+    };
+    struct Text {
+        uint64_t id = 0;
         SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t used = 0;
+    };
+    // A shown surface at the window's scale.
+    struct CanvasTex {
+        uint64_t id = 0;
+        SDL_Texture* tex = nullptr;
+        ResampleAxis xs, ys;
         uint64_t version = 0;
+        PixelRect change;   // texture pixels updated in the frame being drawn
         bool drawn = false;  // in the frame being drawn
     };
+    // A call as carried out in output pixels. Two are the same when they
+    // leave the same pixels: then neither needs drawing again.
+    struct Placed {
+        DrawCmd::Op op{};
+        uint64_t id = 0;  // texture or canvas
+        SDL_Texture* tex = nullptr;
+        PixelRect dst, src;  // src: part of the texture (surfaces: the painted part)
+        PixelRect bounds;    // every pixel it may touch
+        PixelRect change;    // surfaces: what changed in this frame
+        uint32_t colour = 0;
+        uint8_t alpha = 0;
+        int mode = 0;  // SDL_BlendMode
+        int flip = 0;
+        bool stretched = false;  // too large to fit: scaled while drawn
+        Fit* fit = nullptr;      // sprites: their picture at this size
+        double angle = 0, x = 0, y = 0, radius = 0;
+        bool same(const Placed& o) const;
+    };
+    struct FitJob {
+        Master* master;
+        Fit* fit;
+        std::vector<uint32_t> px;
+    };
 
-    void execute(const DrawCmd& c);
-    void drawSprite(const DrawCmd& c);
-    void drawText(const DrawCmd& c);
-    void drawCircle(const DrawCmd& c);
-    void drawCanvas(const DrawCmd& c);
-    void composite();
-    void preloadPictures(const DrawList& frame);
-    // The picture's texture, from a surface decoded already when given.
-    Tex* picture(const SpriteDef& s, SDL_Surface* decoded = nullptr);
-    Tex* card(const SpriteDef& s);
-    Tex* textTexture(int size, const std::string& text);
+    bool fitOutput();
+    void place(const DrawList& frame, std::vector<Placed>& out);
+    void placeSprite(const DrawCmd& c, int mode, std::vector<Placed>& out);
+    void placeText(const DrawCmd& c, std::vector<Placed>& out);
+    void placeCircle(const DrawCmd& c, int mode, std::vector<Placed>& out);
+    void placeCanvas(const DrawCmd& c, std::vector<Placed>& out);
+    void damage(const std::vector<Placed>& before, const std::vector<Placed>& now, std::vector<PixelRect>& out) const;
+    void paint(const std::vector<Placed>& calls, const std::vector<PixelRect>& areas, bool whole);
+    void execute(const Placed& p);
+    void loadMasters(const DrawList& frame);
+    Master* master(const SpriteDef& s, SDL_Surface* decoded = nullptr, bool tried = false);
+    Fit* fit(Master& m, int sub, int parts, int w, int h);
+    void makeFits();
+    Text* textTexture(int size, const std::string& text);
     TTF_Font* font(int size);
+    void dropScaled();
     void sweep();
     void warnOnce(const std::string& key, const std::string& line);
 
     SDL_Renderer* r_;
+    bool keeps_ = false;            // the software renderer: its output keeps what was drawn
+    SDL_Window* window_ = nullptr;  // a software renderer's window, else nullptr
+    SDL_Texture* target_ = nullptr;  // what a renderer that forgets its output draws into
     const AssetDir& assets_;
     Logger& log_;
     std::string fontFile_;
-    SDL_Texture* screen_ = nullptr;
-    bool force_ = true;  // draw the next frame even if it is the same
+    int outW_ = 0, outH_ = 0;
+    Letterbox box_;
+    PixelRect picture_;
+    bool force_ = true;  // draw the next frame whole
     bool changed_ = false;
     uint64_t frames_ = 0;
+    uint64_t nextId_ = 1;
     // Execution state.
-    Blend blend_ = Blend::Normal;
     int subtractMode_ = 0;  // SDL_BlendMode, or 0 where the renderer has none
+    std::vector<Placed> shown_, next_;
+    std::vector<PixelRect> redrawn_, unpresented_;
+    bool presentWhole_ = true;
+    std::vector<FitJob> jobs_;
     std::unordered_map<uint64_t, CanvasTex> canvases_;  // by canvas serial
-    std::unordered_map<std::string, Tex> pictures_, cards_, texts_;
+    std::unordered_map<std::string, Master> masters_;
+    std::unordered_set<std::string> missing_;  // pictures known to be missing: warned of once
+    std::unordered_map<std::string, Text> texts_;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_set<std::string> warned_;
 };
