@@ -1,6 +1,6 @@
-// Drawing the busiest menu, and the drawing pad while a stroke paints, in a
-// real window (run under Xvfb by bench/desktop.sh, with
-// SDL_RENDER_DRIVER=software for the software renderer).
+// Drawing the busiest menu, the drawing pad while a stroke paints and the
+// floating letters, in a real window (run under Xvfb by bench/desktop.sh,
+// with SDL_RENDER_DRIVER=software for the software renderer).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -72,8 +72,8 @@ void BM_OpenToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One frame of the menu drawn in full into the 1920 x 1080 screen texture;
-// with argument 1 also shown letterboxed in the window.
+// One frame of the menu drawn whole at the window's scale; with argument 1
+// also shown in the window.
 void BM_DrawMenuFrame(benchmark::State& state) {
     Menu& m = busiestMenu();
     if (!m.world) {
@@ -108,8 +108,8 @@ Menu& padScreen() {
 }
 
 // One frame of the pad while the pointer paints 200 pixels on: the canvas's
-// changed part copied to its texture and the whole screen drawn; with
-// argument 1 also shown letterboxed in the window.
+// changed part resampled into its texture and drawn again; with argument 1
+// also shown in the window.
 void BM_DrawPadStrokeFrame(benchmark::State& state) {
     Menu& m = padScreen();
     if (!m.world) {
@@ -125,6 +125,48 @@ void BM_DrawPadStrokeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawPadStrokeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every consonant's bubble popped and its letter floating, on the virtual
+// clock, so that each frame moves them as at 60 frames a second: the frame
+// drawn where it changed; with argument 1 also shown in the window.
+struct Letters {
+    explicit Letters(mc::sdl::SdlRenderer* renderer)
+        : world(mc::content::app(), [&] {
+              mc::Platform p = hp.platform();
+              p.renderer = renderer;
+              return p;
+          }()),
+          runner(world, &hp, trace) {
+        hp.attach(&world);
+        world.start();
+        std::string script = "goto rm_consonants\nframes 5\n";
+        for (const char* k : {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q", "r", "s", "t", "v",
+                              "w", "x", "y", "z"})
+            script += std::string("tap obj_vc_") + k + "\nframes 3\n";
+        std::istringstream in(script + "frames 60\n");
+        runner.run(in);
+    }
+    std::ostringstream trace;
+    mc::HeadlessPlatform hp{trace, "linux"};
+    mc::World world;
+    mc::ScriptRunner runner;
+};
+
+void BM_FloatingLettersFrame(benchmark::State& state) {
+    static Menu m = openApp();
+    if (!m.world) {
+        state.SkipWithError("no window");
+        return;
+    }
+    static Letters letters(m.renderer);
+    const bool present = state.range(0) != 0;
+    for (auto _ : state) {
+        letters.runner.execute(mc::Command{mc::Command::Op::Frames, 1});
+        if (m.renderer->takeChanged() && present) m.renderer->present();
+        letters.trace.str("");
+    }
+}
+BENCHMARK(BM_FloatingLettersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // An idle frame: nothing moved, so nothing is drawn again.
 void BM_IdleMenuFrame(benchmark::State& state) {
