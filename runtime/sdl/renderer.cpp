@@ -718,36 +718,68 @@ SdlRenderer::Fit* SdlRenderer::fit(Master& m, int sub, int parts, int w, int h) 
     f->id = nextId_++;
     f->sub = sub, f->parts = parts, f->w = w, f->h = h;
     f->used = frames_;
-    jobs_.push_back({&m, f.get(), {}});
+    jobs_.push_back({&m, f.get()});
     m.fits.push_back(std::move(f));
     return m.fits.back().get();
 }
 
-// The frame's new sizes, resampled on a few threads when there are many,
-// then made textures here, on the renderer's thread.
+// The frame's new sizes, resampled on a few threads when there are many
+// pixels, in bands of rows so that one large picture is shared out too.
+// The software renderer's textures are resampled into in place.
 void SdlRenderer::makeFits() {
-    size_t pixels = 0;
-    for (const auto& j : jobs_) pixels += static_cast<size_t>(j.fit->w) * static_cast<size_t>(j.fit->h);
-    auto work = [&](size_t i) {
-        FitJob& j = jobs_[i];
-        const SDL_Surface* px = j.master->px;
-        const int sw = px->w / j.fit->parts, x = j.fit->sub * sw;
-        const ResampleAxis xs(sw, j.fit->w), ys(px->h, j.fit->h);
-        j.px.resize(static_cast<size_t>(j.fit->w) * static_cast<size_t>(j.fit->h));
-        const int pitch = px->pitch / 4;
-        resample(static_cast<const uint32_t*>(px->pixels) + x, pitch, xs, ys, j.px.data(), j.fit->w,
-                 {0, 0, j.fit->w, j.fit->h});
-        j.fit->opaque = std::all_of(j.px.begin(), j.px.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
+    struct Band {
+        FitJob* job;
+        int top, bottom;
+        bool opaque = true;
     };
-    if (jobs_.size() > 1 && pixels > 100000)
-        parallel(jobs_.size(), work);
-    else
-        for (size_t i = 0; i < jobs_.size(); ++i) work(i);
+    std::vector<Band> bands;
+    size_t pixels = 0;
     for (FitJob& j : jobs_) {
         Fit& f = *j.fit;
-        f.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, f.w, f.h);
-        if (f.tex) SDL_UpdateTexture(f.tex, nullptr, j.px.data(), f.w * 4);
-        if (!f.tex) warnOnce("fit", std::string("cannot make a picture's texture: ") + SDL_GetError());
+        f.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                  keeps_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, f.w, f.h);
+        if (!f.tex) {
+            warnOnce("fit", std::string("cannot make a picture's texture: ") + SDL_GetError());
+            continue;
+        }
+        void* locked = nullptr;
+        int pitch = 0;
+        if (keeps_ && SDL_LockTexture(f.tex, nullptr, &locked, &pitch) == 0) {
+            j.out = static_cast<uint32_t*>(locked), j.pitch = pitch / 4;
+        } else {
+            j.px.resize(static_cast<size_t>(f.w) * static_cast<size_t>(f.h));
+            j.out = j.px.data(), j.pitch = f.w;
+        }
+        const int sw = j.master->px->w / f.parts;
+        j.xs = ResampleAxis(sw, f.w);
+        j.ys = ResampleAxis(j.master->px->h, f.h);
+        const int rows = std::max(16, 65536 / f.w);
+        for (int y = 0; y < f.h; y += rows) bands.push_back({&j, y, std::min(f.h, y + rows)});
+        pixels += static_cast<size_t>(f.w) * static_cast<size_t>(f.h);
+    }
+    auto work = [&](size_t i) {
+        Band& b = bands[i];
+        const FitJob& j = *b.job;
+        const SDL_Surface* px = j.master->px;
+        const int x = j.fit->sub * (px->w / j.fit->parts);
+        uint32_t* out = j.out + static_cast<size_t>(b.top) * static_cast<size_t>(j.pitch);
+        resample(static_cast<const uint32_t*>(px->pixels) + x, px->pitch / 4, j.xs, j.ys, out, j.pitch,
+                 {0, b.top, j.fit->w, b.bottom});
+        for (int y = b.top; y < b.bottom && b.opaque; ++y, out += j.pitch)
+            b.opaque = std::all_of(out, out + j.fit->w, [](uint32_t p) { return (p >> 24) == 0xFF; });
+    };
+    if (bands.size() > 1 && pixels > 100000)
+        parallel(bands.size(), work);
+    else
+        for (size_t i = 0; i < bands.size(); ++i) work(i);
+    for (FitJob& j : jobs_) j.fit->opaque = j.out != nullptr;
+    for (const Band& b : bands) b.job->fit->opaque = b.job->fit->opaque && b.opaque;
+    for (FitJob& j : jobs_) {
+        if (!j.out) continue;
+        if (j.px.empty())
+            SDL_UnlockTexture(j.fit->tex);
+        else
+            SDL_UpdateTexture(j.fit->tex, nullptr, j.px.data(), j.fit->w * 4);
     }
     jobs_.clear();
     // Opaque pictures are copied, not blended: blending is the software

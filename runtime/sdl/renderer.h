@@ -122,7 +122,10 @@ private:
     struct FitJob {
         Master* master;
         Fit* fit;
+        uint32_t* out = nullptr;  // its pixels: the locked texture, or px
+        int pitch = 0;
         std::vector<uint32_t> px;
+        ResampleAxis xs, ys;
     };
 
     bool fitOutput();

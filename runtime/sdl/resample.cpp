@@ -74,43 +74,67 @@ void resample(const uint32_t* src, int srcPitch, const ResampleAxis& xs, const R
     // Source columns the area takes from.
     const int c0 = xs.tap(x0).first;
     const int c1 = xs.tap(x1 - 1).first + xs.tap(x1 - 1).count;
-    std::vector<float> row(static_cast<size_t>(c1 - c0) * 4);
+    const size_t floats = static_cast<size_t>(c1 - c0) * 4;
+    // Source rows with their colours weighted by alpha, kept in a ring while
+    // the next destination rows take from them too.
+    int ring = 1;
+    for (int y = y0; y < y1; ++y) ring = std::max(ring, ys.tap(y).count);
+    std::vector<float> rows(floats * static_cast<size_t>(ring));
+    std::vector<int> held(static_cast<size_t>(ring), -1);
+    auto row = [&](int r) {
+        const size_t slot = static_cast<size_t>(r % ring);
+        float* out = rows.data() + slot * floats;
+        if (held[slot] == r) return out;
+        held[slot] = r;
+        const uint32_t* s = src + static_cast<size_t>(r) * static_cast<size_t>(srcPitch);
+        for (int i = c0; i < c1; ++i, out += 4) {
+            const uint32_t p = s[i];
+            const float a = static_cast<float>(p >> 24) * (1.f / 255);
+            out[0] = static_cast<float>((p >> 16) & 0xFF) * a;
+            out[1] = static_cast<float>((p >> 8) & 0xFF) * a;
+            out[2] = static_cast<float>(p & 0xFF) * a;
+            out[3] = a;
+        }
+        return rows.data() + slot * floats;
+    };
+    std::vector<float> acc(floats), line(width * 4);
     for (int y = y0; y < y1; ++y) {
-        // Down the column first, colours weighted by alpha...
-        std::fill(row.begin(), row.end(), 0.f);
+        // Down the column first...
         const auto& ty = ys.tap(y);
         const float* wy = ys.weights(ty);
-        for (int j = 0; j < ty.count; ++j) {
-            const uint32_t* s = src + static_cast<size_t>(ty.first + j) * static_cast<size_t>(srcPitch);
-            float* acc = row.data();
-            for (int i = c0; i < c1; ++i, acc += 4) {
-                const uint32_t p = s[i];
-                const uint32_t a8 = p >> 24;
-                if (a8 == 0) continue;
-                const float aw = static_cast<float>(a8) * (wy[j] / 255.f);
-                acc[0] += static_cast<float>((p >> 16) & 0xFF) * aw;
-                acc[1] += static_cast<float>((p >> 8) & 0xFF) * aw;
-                acc[2] += static_cast<float>(p & 0xFF) * aw;
-                acc[3] += aw;
-            }
+        {
+            const float* r0 = row(ty.first);
+            const float w = wy[0];
+            for (size_t i = 0; i < floats; ++i) acc[i] = r0[i] * w;
         }
-        // ... then across.
-        uint32_t* out = dst + static_cast<size_t>(y - y0) * static_cast<size_t>(dstPitch);
+        for (int j = 1; j < ty.count; ++j) {
+            const float* rj = row(ty.first + j);
+            const float w = wy[j];
+            for (size_t i = 0; i < floats; ++i) acc[i] += rj[i] * w;
+        }
+        // ... then across, ...
         for (int x = x0; x < x1; ++x) {
             const auto& tx = xs.tap(x);
             const float* wx = xs.weights(tx);
-            float r = 0, g = 0, b = 0, a = 0;
-            const float* acc = row.data() + static_cast<size_t>(tx.first - c0) * 4;
-            for (int i = 0; i < tx.count; ++i, acc += 4) {
-                r += acc[0] * wx[i], g += acc[1] * wx[i], b += acc[2] * wx[i], a += acc[3] * wx[i];
-            }
-            const long a8 = std::lround(std::min(a, 1.f) * 255);
-            if (a8 <= 0) {
-                out[x - x0] = 0;
-                continue;
-            }
-            auto channel = [a](float v) { return static_cast<uint32_t>(std::clamp(std::lround(v / a), 0L, 255L)); };
-            out[x - x0] = static_cast<uint32_t>(a8) << 24 | channel(r) << 16 | channel(g) << 8 | channel(b);
+            const float* a = acc.data() + static_cast<size_t>(tx.first - c0) * 4;
+            float* v = line.data() + static_cast<size_t>(x - x0) * 4;
+            for (int ch = 0; ch < 4; ++ch) v[ch] = a[ch] * wx[0];
+            for (int i = 1; i < tx.count; ++i)
+                for (int ch = 0; ch < 4; ++ch) v[ch] += a[4 * i + ch] * wx[i];
+        }
+        // ... and back from weighted by alpha, a row at a time so that it
+        // goes several pixels at once.
+        uint32_t* out = dst + static_cast<size_t>(y - y0) * static_cast<size_t>(dstPitch);
+        for (size_t x = 0; x < width; ++x) {
+            const float* v = line.data() + x * 4;
+            const float a = std::min(v[3], 1.f);
+            const float k = a > 0.5f / 255 ? 1 / a : 0;
+            // Signed conversions: the unsigned ones cost a branch each.
+            const int r = static_cast<int>(std::min(v[0] * k, 255.f) + 0.5f);
+            const int g = static_cast<int>(std::min(v[1] * k, 255.f) + 0.5f);
+            const int b = static_cast<int>(std::min(v[2] * k, 255.f) + 0.5f);
+            const int al = k > 0 ? static_cast<int>(a * 255 + 0.5f) : 0;
+            out[x] = static_cast<uint32_t>(al) << 24 | static_cast<uint32_t>(r << 16 | g << 8 | b);
         }
     }
 }

@@ -329,10 +329,10 @@ TEST_F(Redraw, PicturesLandOnTheirBoxAtAnyWindowSizeWithBarsAround) {
         const PixelRect pic = o.r->picture();
         EXPECT_EQ(o.at(pic.left + 1, pic.top + 1), kBackground);
         EXPECT_EQ(o.at(pic.right - 2, pic.bottom - 2), kBackground);
-        if (pic.left > 0) EXPECT_EQ(o.at(pic.left - 1, size.h / 2), kBars);
-        if (pic.top > 0) EXPECT_EQ(o.at(size.w / 2, pic.top - 1), kBars);
-        if (pic.right < size.w) EXPECT_EQ(o.at(pic.right, size.h / 2), kBars);
-        if (pic.bottom < size.h) EXPECT_EQ(o.at(size.w / 2, pic.bottom), kBars);
+        if (pic.left > 0) { EXPECT_EQ(o.at(pic.left - 1, size.h / 2), kBars); }
+        if (pic.top > 0) { EXPECT_EQ(o.at(size.w / 2, pic.top - 1), kBars); }
+        if (pic.right < size.w) { EXPECT_EQ(o.at(pic.right, size.h / 2), kBars); }
+        if (pic.bottom < size.h) { EXPECT_EQ(o.at(size.w / 2, pic.bottom), kBars); }
     }
 }
 
