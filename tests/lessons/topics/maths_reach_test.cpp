@@ -152,19 +152,12 @@ TEST(MathsReach, PagingStaysInsideARunAndTheTopLeftButtonLeadsToItsMenu) {
     }
 }
 
-// Items a child can touch: buttons and the talking items that take input.
-bool touchable(const Item& it) {
-    if (dynamic_cast<const NavigationButton*>(&it)) return true;
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return false;
-}
-
 TEST(MathsReach, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
     for (const auto& r : runs()) {
         for (const auto& screen : r.screens) {
             h.run("goto " + screen + "\nframes 12");  // the numbers' layout is made in frame 10
-            EXPECT_FALSE(expectTouchedItemsLargeOnScreenAndApart(h.world(), screen, touchable).empty()) << screen;
+            EXPECT_FALSE(expectTouchLayout(h.world(), screen).empty()) << screen;
         }
     }
 }
