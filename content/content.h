@@ -36,6 +36,13 @@ Section quizWorksheets();
 Section numberShadowWorksheets();
 Section colouring();
 
+// The sections by name, in screen order: what build() puts together.
+struct SectionDef {
+    const char* name;
+    Section (*make)();
+};
+const std::vector<SectionDef>& sections();
+
 // Rows that two sections gave under one name with different values (the
 // later one wins); the content test wants none.
 const std::vector<std::string>& conflicts();
