@@ -166,6 +166,32 @@ TEST(LetterStep, OnAScreenItsRuleDoesNotListItClicksWigglesAndStays) {
     EXPECT_EQ(h.grep({"snd_button"}).size(), 1u);
 }
 
+// A step button shows the letter it leads to, so that it does not look like
+// the paging button below it.
+TEST(LetterStep, ShowsThePictureOfTheLetterItLeadsTo) {
+    struct Case {
+        const char* screen;
+        int next, previous;  // subimage, -1 where the screen has no such button
+    } cases[] = {{"rm_phonics_a_1", 1, -1}, {"rm_phonics_m_2", 13, 11}, {"rm_phonics_z_3", -1, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Harness h(app());
+        h.run(std::string("goto ") + c.screen + "\nframes 1");
+        for (auto [kind, want] : {std::pair{"obj_phonics_next_button", c.next},
+                                  std::pair{"obj_phonics_previous_button", c.previous}}) {
+            const Item* b = h.world().first(kind);
+            ASSERT_EQ(b != nullptr, want >= 0) << kind;
+            if (b) {
+                EXPECT_EQ(b->imageIndex, want) << kind;
+            }
+            EXPECT_EQ(app().sprites.find(kind)->subimages, kLetterStepPictures) << kind;
+        }
+    }
+    Harness h(app());
+    h.run("goto rm_Main_Menu\nframes 1");
+    EXPECT_EQ(h.world().create("obj_phonics_next_button", 1824, 540, 0)->imageIndex, 0) << "leads nowhere";
+}
+
 TEST(StoreLink, KeysInOrderAndShareTextHasIdOnly) {
     EXPECT_EQ(storeLink(), std::string(MIRTLECOVE_TEST_STORE_ORIGIN) +
                                "/store/apps/details?id=com.zandrovel.mirtlecove&hl=en");
