@@ -1,11 +1,13 @@
 // The quiz and tap worksheet screens: the letter quiz (a random question,
 // then z, which no draw asks), the number quiz, the three picture quizzes,
-// and the living and non-living tap sheet; their sprites, sounds and the
-// ways on that their advances take.
+// the counting sheet and the living and non-living tap sheet; their
+// sprites, sounds and the ways on that their advances take.
+#include <algorithm>
 #include <map>
 
 #include "content/builder.h"
 #include "worksheets/quiz/cards.h"
+#include "worksheets/quiz/counting.h"
 #include "worksheets/quiz/living.h"
 #include "worksheets/quiz/picture_quiz.h"
 #include "worksheets/quiz/questions.h"
@@ -96,6 +98,56 @@ void pictureQuiz(Builder& b, const PictureQuizSet& set) {
     }
 }
 
+// How many pictures each counting screen shows, in screen order.
+constexpr int kCounts[kCountScreens] = {1, 2, 3, 2, 4, 3, 5, 4, 6, 5, 3, 6, 7, 4, 8, 5, 9, 6, 7, 10, 8, 9, 10};
+
+void countingSheet(Builder& b) {
+    constexpr double kButton = 220, kPicture = 200, kButtonY = 860;
+    constexpr double kButtonX[3] = {600, 960, 1320};
+    for (const auto* rows : {&countAnswerButtons(), &countWrongButtons()})
+        for (const auto& r : *rows) b.sprite(r.kind, kButton, kButton, "");
+    // A mark covers its button's box exactly, so that it touches it.
+    b.sprite("obj_count_obj_right_mark", kButton, kButton, "yes");
+    b.sprite("obj_count_obj_wrong_mark", kButton, kButton, "no");
+    for (int n = 1; n <= 10; ++n) b.sprite(countNumeral(n), kButton, kButton, std::to_string(n));
+    b.sprite(countPictures().front().kind, kPicture, kPicture, "apple");
+    b.words("snd_lets_count_it", "Let's count it!");
+    b.talking(countPrompt().front(), 160, 160);
+    b.words("snd_wrong", "a short low buzz");
+    b.sound("snd_wrong", SoundKind::Effect);
+
+    std::vector<ScreenDef> screens;
+    for (int i = 0; i < kCountScreens; ++i) {
+        const int count = kCounts[i];
+        ScreenDef s{countScreen(i + 1), {}};
+        // Up to five a row, centred; the pop-in order is this order.
+        for (int k = 0; k < count; ++k) {
+            const int inRow = k < 5 ? std::min(count, 5) : count - 5;
+            const double x = 960 + (k % 5 - (inRow - 1) / 2.0) * 240;
+            s.items.push_back({countPictures().front().kind, x, k < 5 ? 340.0 : 580.0});
+        }
+        // The right number in slot i mod 3, the numbers either side of it in
+        // the others (two above 1, two below 10).
+        const int wrong[2] = {count == 1 ? 3 : count - 1, count == 10 ? 8 : count + 1};
+        const std::string right = i + 1 == kCountScreens
+                                      ? "obj_count_objects_num_11"
+                                      : countAnswerButtons()[static_cast<size_t>(i % 3 == 0 ? 0 : i % 3 + 1)].kind;
+        const size_t slot = static_cast<size_t>(i % 3);
+        for (size_t k = 0, w = 0; k < 3; ++k) {
+            const double x = kButtonX[k];
+            const int shown = k == slot ? count : wrong[w];
+            s.items.push_back({k == slot ? right : countWrongButtons()[w].kind, x, kButtonY});
+            s.items.push_back({countNumeral(shown), x, kButtonY});
+            if (k != slot) ++w;
+        }
+        s.items.push_back({countPrompt().front().kind, kTopRightX, kTopRightY});
+        s.items.push_back({"obj_maths_worksheets_menu", kHomeX, kHomeY});
+        screens.push_back(std::move(s));
+        b.link(countScreen(i + 1), countScreen(i + 2 > kCountScreens ? 1 : i + 2));
+    }
+    for (auto& s : screens) b.section.screens.push_back(std::move(s));
+}
+
 void livingSheet(Builder& b) {
     const std::map<std::string, std::string> words = {
         {"obj_work_LN_THINGS_boy", "boy"},         {"obj_work_LN_THINGS_tiger", "tiger"},
@@ -140,6 +192,7 @@ Section quizWorksheets() {
     cards(b);
     letterAndNumberQuizzes(b);
     for (const PictureQuizSet* set : pictureQuizzes()) pictureQuiz(b, *set);
+    countingSheet(b);
     livingSheet(b);
     return std::move(b.section);
 }

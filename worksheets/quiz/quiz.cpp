@@ -1,6 +1,7 @@
 #include "worksheets/quiz/quiz.h"
 
 #include "worksheets/quiz/cards.h"
+#include "worksheets/quiz/counting.h"
 #include "worksheets/quiz/living.h"
 #include "worksheets/quiz/picture_quiz.h"
 #include "worksheets/quiz/questions.h"
@@ -11,6 +12,7 @@ void registerQuizKinds(KindRegistry& reg) {
     registerQuizCards(reg);
     registerQuizQuestions(reg);
     registerPictureQuizzes(reg);
+    registerCountingSheet(reg);
     registerLivingSheet(reg);
 }
 
