@@ -4,11 +4,13 @@
 // each known by one number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "tests/worksheets/quiz/fixture.h"
 #include "worksheets/quiz/cards.h"
+#include "worksheets/quiz/counting.h"
 #include "worksheets/quiz/living.h"
 #include "worksheets/quiz/picture_quiz.h"
 #include "worksheets/quiz/questions.h"
@@ -29,11 +31,16 @@ std::set<std::string> rightCards() {
 }
 
 // Does what completes the screen: presses the right card once it is there,
-// or taps every target of the side the screen asks for. False when the
-// screen offers nothing that completes it.
+// taps the right number, or taps every target of the side the screen asks
+// for. False when the screen offers nothing that completes it.
 bool complete(Harness& h, const std::string& screen) {
     static const std::set<std::string> right = rightCards();
     for (int f = 0; f < 40; ++f) {
+        for (const auto& b : countAnswerButtons())
+            if (h.world().exists(b.kind)) {
+                h.run("tap " + b.kind);
+                return true;
+            }
         for (const auto& it : h.world().items())
             if (it->alive() && right.count(it->kindName())) {
                 h.run("press " + it->kindName() + "\nrelease 1900 1060");
@@ -74,7 +81,7 @@ TEST(QuizContent, EachScreenHoldsWhatCompletesIt) {
     std::set<std::string> askers = {"obj_alphabet_quiz_ctrl", "obj_numbers_quiz_ctrl"};
     for (const auto& q : alphabetQuizQuestions()) askers.insert(q.kind);
     for (const auto& q : numberQuizQuestions()) askers.insert(q.kind);
-    int sheets = 0;
+    int sheets = 0, counting = 0;
     for (const auto& s : quizScreens()) {
         SCOPED_TRACE(s.name);
         std::multiset<std::string> placed;
@@ -93,6 +100,34 @@ TEST(QuizContent, EachScreenHoldsWhatCompletesIt) {
             EXPECT_EQ(voices, 1);
             EXPECT_EQ(answers, 1);
             EXPECT_EQ(placed.count(set.decoy(word)), 0u) << "no decoy of the answer";
+        } else if (s.name.rfind("rm_count_object_", 0) == 0) {
+            ++counting;
+            // One right number, showing how many pictures there are; the
+            // numbers on the wrong ones are not that.
+            const int count = static_cast<int>(placed.count(countPictures().front().kind));
+            std::map<std::pair<double, double>, int> numeral;
+            for (const auto& p : s.items)
+                for (int n = 1; n <= 10; ++n)
+                    if (p.kind == countNumeral(n)) numeral[{p.x, p.y}] = n;
+            int right = 0, wrong = 0;
+            for (const auto& p : s.items) {
+                const int shown = numeral[{p.x, p.y}];
+                for (const auto& b : countAnswerButtons()) {
+                    if (p.kind != b.kind) continue;
+                    ++right;
+                    EXPECT_EQ(shown, count);
+                }
+                for (const auto& b : countWrongButtons()) {
+                    if (p.kind != b.kind) continue;
+                    ++wrong;
+                    EXPECT_NE(shown, 0);
+                    EXPECT_NE(shown, count);
+                }
+            }
+            EXPECT_EQ(right, 1);
+            EXPECT_EQ(wrong, 2);
+            EXPECT_GT(count, 0);
+            EXPECT_EQ(placed.count("obj_lets_count_it_audio"), 1u);
         } else if (s.name == livingSide().own || s.name == nonLivingSide().own) {
             ++sheets;
             const TapSide& side = s.name == livingSide().own ? livingSide() : nonLivingSide();
@@ -106,8 +141,17 @@ TEST(QuizContent, EachScreenHoldsWhatCompletesIt) {
         }
     }
     EXPECT_EQ(sheets, 2);
-    // The two tap sheet screens take turns: the second follows the first.
+    EXPECT_EQ(counting, kCountScreens);
+    // The counting screens follow each other from 01 to 23, and the last
+    // one wraps.
     const auto& all = content::app().screens;
+    const auto first = std::find_if(all.begin(), all.end(), [](const ScreenDef& s) { return s.name == countScreen(1); });
+    ASSERT_LE(first + kCountScreens, all.end());
+    for (int n = 1; n <= kCountScreens; ++n) EXPECT_EQ(first[n - 1].name, countScreen(n));
+    bool wraps = false;
+    for (const auto& p : first[kCountScreens - 1].items) wraps = wraps || p.kind == "obj_count_objects_num_11";
+    EXPECT_TRUE(wraps);
+    // The two tap sheet screens take turns: the second follows the first.
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].name != livingSide().own) continue;
         ASSERT_LT(i + 1, all.size());
@@ -124,6 +168,7 @@ TEST(QuizContent, EveryEntryButtonReachesItsQuiz) {
     const Road roads[] = {
         {{{"rm_eng_work_menu", "obj_work_alpha_quiz"}}, kAlphabetQuizScreen},
         {{{"rm_maths_worksheets_menu", "obj_maths_num_quiz"}}, kNumberQuizScreen},
+        {{{"rm_maths_worksheets_menu", "obj_maths_work_count"}}, "rm_count_object_01"},
         {{{"rm_gs_worksheets_menu", "obj_gs_worksheet_fruits_btn"}}, "rmgsfruitsquiz1"},
         {{{"rm_gs_worksheets_menu", "obj_gs_worksheet_vegetables_btn"}}, "rmgsvegquiz1"},
         {{{"rm_gs_worksheets_menu", "obj_gs_worksheet_animals_btn"}}, "rmanimalquiz1"},
@@ -172,15 +217,33 @@ TEST(QuizContent, EveryScreenHasAWayBackToItsWorksheetMenu) {
 
 // Every box a child sees on these screens, placed or laid out by a
 // question, is on the screen and apart from the others, and what the child
-// touches is at least 160 pixels a side.
+// touches is at least 160 pixels a side. A counting button's numeral stands
+// on it, exactly.
 TEST(QuizContent, BoxesAreOnTheScreenLargeAndApart) {
+    std::set<std::string> numerals;
+    for (const auto& r : countNumerals()) numerals.insert(r.kind);
     for (const auto& s : quizScreens()) {
         SCOPED_TRACE(s.name);
         Harness h(content::app(), "linux", 1);
-        h.run("goto " + s.name + "\nframes 10");
+        // Long enough for every counted picture to have popped in.
+        h.run("goto " + s.name + "\nframes 250");
         std::vector<const Item*> items;
-        for (const auto& it : h.world().items())
-            if (it->alive() && !it->box().empty()) items.push_back(it.get());
+        std::vector<Box> numeralBoxes;
+        for (const auto& it : h.world().items()) {
+            if (!it->alive() || it->box().empty()) continue;
+            if (numerals.count(it->kindName()))
+                numeralBoxes.push_back(it->box());
+            else
+                items.push_back(it.get());
+        }
+        for (const Box& n : numeralBoxes) {
+            bool onButton = false;
+            for (const Item* it : items) {
+                const Box b = it->box();
+                onButton = onButton || (b.left == n.left && b.top == n.top && b.right == n.right && b.bottom == n.bottom);
+            }
+            EXPECT_TRUE(onButton) << "a numeral off its button";
+        }
         for (size_t i = 0; i < items.size(); ++i) {
             const Box b = items[i]->box();
             EXPECT_GE(b.left, 0) << items[i]->kindName();
