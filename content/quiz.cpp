@@ -61,17 +61,16 @@ void letterAndNumberQuizzes(Builder& b) {
     for (const auto& c : quizControllers()) b.sprite(c.kind, 160, 160, "?");
     // The first screen draws a question among a to y; a moves on to the
     // second, which asks for z, and z comes back.
-    b.section.screens.push_back({kAlphabetQuizScreen,
-                                 {{"obj_alphabet_quiz_ctrl", kTopRightX, kTopRightY},
-                                  {"obj_eng_work_menu", kHomeX, kHomeY}}});
-    b.section.screens.push_back({"rm_alphabet_quiz_2",
-                                 {{letterQuestion('z'), kQuestionX, kQuestionY},
-                                  {"obj_eng_work_menu", kHomeX, kHomeY}}});
+    b.section.screens.push_back(
+        {kAlphabetQuizScreen,
+         {{"obj_alphabet_quiz_ctrl", kTopRightX, kTopRightY}, {"obj_eng_work_menu", kHomeX, kHomeY}}});
+    b.section.screens.push_back(
+        {"rm_alphabet_quiz_2", {{letterQuestion('z'), kQuestionX, kQuestionY}, {"obj_eng_work_menu", kHomeX, kHomeY}}});
     b.link(kAlphabetQuizScreen, "rm_alphabet_quiz_2");
     b.link("rm_alphabet_quiz_2", kAlphabetQuizScreen);
-    b.section.screens.push_back({kNumberQuizScreen,
-                                 {{"obj_numbers_quiz_ctrl", kTopRightX, kTopRightY},
-                                  {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
+    b.section.screens.push_back(
+        {kNumberQuizScreen,
+         {{"obj_numbers_quiz_ctrl", kTopRightX, kTopRightY}, {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
 }
 
 // Screen n asks for word n among two others a third of the set apart, the
@@ -150,11 +149,16 @@ void countingSheet(Builder& b) {
 
 void livingSheet(Builder& b) {
     const std::map<std::string, std::string> words = {
-        {"obj_work_LN_THINGS_boy", "boy"},         {"obj_work_LN_THINGS_tiger", "tiger"},
-        {"obj_work_LN_THINGS_butterfly", "butterfly"}, {"obj_work_LN_THINGS_dog", "dog"},
-        {"obj_work_LN_THINGS_dolphine", "dolphin"}, {"obj_work_non_living_car", "car"},
-        {"obj_work_non_living_house", "house"},    {"obj_work_non_living_toy", "toy"},
-        {"obj_work_non_living_bycycle", "bicycle"}, {"obj_work_non_living_ball", "ball"},
+        {"obj_work_LN_THINGS_boy", "boy"},
+        {"obj_work_LN_THINGS_tiger", "tiger"},
+        {"obj_work_LN_THINGS_butterfly", "butterfly"},
+        {"obj_work_LN_THINGS_dog", "dog"},
+        {"obj_work_LN_THINGS_dolphine", "dolphin"},
+        {"obj_work_non_living_car", "car"},
+        {"obj_work_non_living_house", "house"},
+        {"obj_work_non_living_toy", "toy"},
+        {"obj_work_non_living_bycycle", "bicycle"},
+        {"obj_work_non_living_ball", "ball"},
     };
     for (const auto& [kind, word] : words) b.sprite(kind, kTarget, kTarget, word);
     b.words("snd_lets_tap_the_living_things", "Let's tap the living things.");

@@ -52,9 +52,7 @@ void ClickPopItem::fields(JsonObject& out) const {
     out.num("sound_played", speech_.sound_played);
 }
 
-std::string countScreen(int n) {
-    return std::string("rm_count_object_") + (n < 10 ? "0" : "") + std::to_string(n);
-}
+std::string countScreen(int n) { return std::string("rm_count_object_") + (n < 10 ? "0" : "") + std::to_string(n); }
 
 const std::vector<CountButtonRow>& countAnswerButtons() {
     static const std::vector<CountButtonRow> rows = {

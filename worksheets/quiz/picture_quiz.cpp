@@ -11,9 +11,9 @@ const PictureQuizSet& fruitQuiz() {
         .decoyPrefix = "obj_fruits_quiz_dump_",
         .advance = "obj_fruis_quiz_next_room",
         .screens = RandomSet{"rmgsfruitsquiz", 21},
-        .words = {"strawberry", "banana", "apple", "mango", "grapes", "orange", "pineapple", "watermelon", "pear", "cherry",
-         "peach", "lemon", "kiwi", "coconut", "pomegranate", "blueberry", "melon", "avocado", "lime", "jackfruit",
-         "papaya"}};
+        .words = {"strawberry",  "banana",    "apple",  "mango",   "grapes", "orange",    "pineapple",
+                  "watermelon",  "pear",      "cherry", "peach",   "lemon",  "kiwi",      "coconut",
+                  "pomegranate", "blueberry", "melon",  "avocado", "lime",   "jackfruit", "papaya"}};
     return s;
 }
 
@@ -26,9 +26,10 @@ const PictureQuizSet& vegetableQuiz() {
         .decoyPrefix = "obj_veg_quiz_dump_",
         .advance = "obj_veg_quiz_next_room",
         .screens = RandomSet{"rmgsvegquiz", 25},
-        .words = {"onion", "beetroot", "ladies_finger", "eggplant", "potato", "carrot", "tomato", "cucumber", "broccoli",
-         "cabbage", "cauliflower", "garlic", "ginger", "capsicum", "chilli", "peas", "beans", "corn", "mushroom",
-         "pumpkin", "radish", "spinach", "sweet_potato", "bitter_gourd", "turnip", "lettuce"}};
+        .words = {"onion",    "beetroot",     "ladies_finger", "eggplant",    "potato",   "carrot",  "tomato",
+                  "cucumber", "broccoli",     "cabbage",       "cauliflower", "garlic",   "ginger",  "capsicum",
+                  "chilli",   "peas",         "beans",         "corn",        "mushroom", "pumpkin", "radish",
+                  "spinach",  "sweet_potato", "bitter_gourd",  "turnip",      "lettuce"}};
     return s;
 }
 
@@ -39,9 +40,10 @@ const PictureQuizSet& animalQuiz() {
         .decoyPrefix = "obj_anim_quiz_dump_",
         .advance = "obj_animal_quiz_next_room",
         .screens = RandomSet{"rmanimalquiz", 31},
-        .words = {"elephant", "tortoise", "giraffe", "jellyfish", "lion", "tiger", "monkey", "dog", "cat", "cow", "horse",
-         "rabbit", "bear", "zebra", "camel", "pig", "sheep", "goat", "deer", "fox", "kangaroo", "crocodile", "snake",
-         "frog", "duck", "owl", "parrot", "peacock", "penguin", "dolphin", "octopus"}};
+        .words = {"elephant", "tortoise", "giraffe", "jellyfish", "lion",     "tiger",     "monkey", "dog",
+                  "cat",      "cow",      "horse",   "rabbit",    "bear",     "zebra",     "camel",  "pig",
+                  "sheep",    "goat",     "deer",    "fox",       "kangaroo", "crocodile", "snake",  "frog",
+                  "duck",     "owl",      "parrot",  "peacock",   "penguin",  "dolphin",   "octopus"}};
     return s;
 }
 

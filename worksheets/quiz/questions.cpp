@@ -9,7 +9,8 @@ namespace mc {
 
 QuizSlots alphabetQuizSlots(int letterIndex) {
     QuizSlots out{};
-    for (int k = 0; k < 3; ++k) out[static_cast<size_t>(k)] = kQuizSlotX[static_cast<size_t>(((k - letterIndex) % 3 + 3) % 3)];
+    for (int k = 0; k < 3; ++k)
+        out[static_cast<size_t>(k)] = kQuizSlotX[static_cast<size_t>(((k - letterIndex) % 3 + 3) % 3)];
     return out;
 }
 

@@ -89,8 +89,8 @@ TEST(QuizFlip, OnlyTheSineOfTheDifferenceCountsSoTheAngleNeedNotWrap) {
 
 // One card on a test screen, between two other screens.
 std::unique_ptr<Content> oneCard(const std::string& kind, bool last = false) {
-    std::vector<ScreenDef> screens = {{"start", {}}, {"test", {{kind, 700, 700}}}, {"after", {}},
-                                      {kAlphabetQuizScreen, {}}, {kNumberQuizScreen, {}}};
+    std::vector<ScreenDef> screens = {
+        {"start", {}}, {"test", {{kind, 700, 700}}}, {"after", {}}, {kAlphabetQuizScreen, {}}, {kNumberQuizScreen, {}}};
     if (last) std::rotate(screens.begin() + 1, screens.begin() + 2, screens.end());
     return quizFixture(std::move(screens));
 }

@@ -88,7 +88,8 @@ TEST(QuizContent, EachScreenHoldsWhatCompletesIt) {
         for (const auto& p : s.items) placed.insert(p.kind);
         if (auto it = sets.find(s.name); it != sets.end()) {
             const PictureQuizSet& set = *it->second;
-            const std::string word = set.words[static_cast<size_t>(std::stoi(s.name.substr(set.screens.prefix.size())) - 1)];
+            const std::string word =
+                set.words[static_cast<size_t>(std::stoi(s.name.substr(set.screens.prefix.size())) - 1)];
             EXPECT_EQ(placed.count(set.voice(word)), 1u);
             EXPECT_EQ(placed.count(set.answer(word)), 1u) << "the picture of what the voice asks for";
             int voices = 0, answers = 0;
@@ -145,7 +146,8 @@ TEST(QuizContent, EachScreenHoldsWhatCompletesIt) {
     // The counting screens follow each other from 01 to 23, and the last
     // one wraps.
     const auto& all = content::app().screens;
-    const auto first = std::find_if(all.begin(), all.end(), [](const ScreenDef& s) { return s.name == countScreen(1); });
+    const auto first =
+        std::find_if(all.begin(), all.end(), [](const ScreenDef& s) { return s.name == countScreen(1); });
     ASSERT_LE(first + kCountScreens, all.end());
     for (int n = 1; n <= kCountScreens; ++n) EXPECT_EQ(first[n - 1].name, countScreen(n));
     bool wraps = false;
@@ -240,7 +242,8 @@ TEST(QuizContent, BoxesAreOnTheScreenLargeAndApart) {
             bool onButton = false;
             for (const Item* it : items) {
                 const Box b = it->box();
-                onButton = onButton || (b.left == n.left && b.top == n.top && b.right == n.right && b.bottom == n.bottom);
+                onButton =
+                    onButton || (b.left == n.left && b.top == n.top && b.right == n.right && b.bottom == n.bottom);
             }
             EXPECT_TRUE(onButton) << "a numeral off its button";
         }
@@ -264,7 +267,8 @@ TEST(QuizContent, EachNumberedKindAndSoundHasItsOwnNumber) {
         if (k->asset >= 0) kinds[k->asset].push_back(k->name);
     for (const auto& s : content::app().sounds.rows())
         if (s.asset >= 0) sounds[s.asset].push_back(s.name);
-    for (const auto& [asset, names] : kinds) EXPECT_EQ(names.size(), 1u) << asset << " names " << names.front() << "...";
+    for (const auto& [asset, names] : kinds)
+        EXPECT_EQ(names.size(), 1u) << asset << " names " << names.front() << "...";
     for (const auto& [asset, names] : sounds) EXPECT_EQ(names.size(), 1u) << asset;
     // The quizzes draw by number from exactly these.
     std::set<int> want;

@@ -18,8 +18,8 @@ const char* const kWrong = "obj_count_obj_wrong_num_01";
 // Two counting screens and the one after them, with the buttons placed at
 // a smaller scale to show that the placed scale is what comes back.
 std::unique_ptr<Content> sheet(std::vector<Placement> items, bool lastInOrder = false) {
-    std::vector<ScreenDef> screens = {{"rm_count_object_22", items}, {"rm_count_object_23", items},
-                                      {"after", {}}, {"rm_count_object_01", {}}};
+    std::vector<ScreenDef> screens = {
+        {"rm_count_object_22", items}, {"rm_count_object_23", items}, {"after", {}}, {"rm_count_object_01", {}}};
     if (lastInOrder) screens.erase(screens.begin() + 2);
     return quizFixture(std::move(screens));
 }

@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,14 +24,21 @@ TEST(SortTapTarget, ATapOnItsOwnScreenShrinksClicksAndGoesOnTheOtherSaysNo) {
     struct Case {
         const char* kind;
         const char* screen;
-        double scale;               // after two taps
+        double scale;  // after two taps
         std::vector<std::string> heard;
         bool goes;
     };
     const Case cases[] = {
-        {"obj_work_LN_THINGS_tiger", kLiving, 0.8, {"2 play snd_button 0", "4 play snd_button 0", "8 play snd_yeah 0"}, true},
-        {"obj_work_non_living_house", kNonLiving, 0.8,
-         {"2 play snd_button 0", "4 play snd_button 0", "8 play snd_yeah 0"}, true},
+        {"obj_work_LN_THINGS_tiger",
+         kLiving,
+         0.8,
+         {"2 play snd_button 0", "4 play snd_button 0", "8 play snd_yeah 0"},
+         true},
+        {"obj_work_non_living_house",
+         kNonLiving,
+         0.8,
+         {"2 play snd_button 0", "4 play snd_button 0", "8 play snd_yeah 0"},
+         true},
         {"obj_work_non_living_house", kLiving, 1, {"2 play snd_no 0", "4 play snd_no 0"}, false},
         {"obj_work_LN_THINGS_dolphine", kNonLiving, 1, {"2 play snd_no 0", "4 play snd_no 0"}, false},
         {"obj_work_LN_THINGS_dog", "elsewhere", 1, {}, false},
@@ -147,16 +153,28 @@ TEST(SheetDoneJump, OnTheNonLivingScreenItOpensTheLivingOneAndAtTheEndOfTheOrder
 TEST(InstructionBanner, SpeaksAfterEightFramesAgainTenAfterAReleaseAndCutsEverythingOnPressAndAtTheEnd) {
     const std::vector<Sequence> cases = {
         {"untouched", kLiving, {}, 20, {"8 play snd_lets_tap_the_living_things 1"}},
-        {"released before its entry speech", kLiving, {{3, "tap obj_living_things_banner"}}, 20,
+        {"released before its entry speech",
+         kLiving,
+         {{3, "tap obj_living_things_banner"}},
+         20,
          {"3 stop_all", "14 play snd_lets_tap_the_living_things 1"}},
-        {"held past its eighth frame", kNonLiving,
-         {{5, "press obj_non_living_things_banner"}, {5, "scale obj_non_living_things_banner 1.3 1.3"},
-          {20, "release obj_non_living_things_banner"}, {20, "scale obj_non_living_things_banner 1 1"}},
-         20, {"5 stop_all", "8 play snd_lets_tap_the_non_living_things 1", "30 play snd_lets_tap_the_non_living_things 1"}},
-        {"pressed and left", kLiving,
+        {"held past its eighth frame",
+         kNonLiving,
+         {{5, "press obj_non_living_things_banner"},
+          {5, "scale obj_non_living_things_banner 1.3 1.3"},
+          {20, "release obj_non_living_things_banner"},
+          {20, "scale obj_non_living_things_banner 1 1"}},
+         20,
+         {"5 stop_all", "8 play snd_lets_tap_the_non_living_things 1", "30 play snd_lets_tap_the_non_living_things 1"}},
+        {"pressed and left",
+         kLiving,
          {{12, "press obj_living_things_banner"}, {13, "move 1900 1060"}, {13, "scale obj_living_things_banner 1 1"}},
-         30, {"8 play snd_lets_tap_the_living_things 1", "12 stop_all"}},
-        {"screen end", kLiving, {{20, "goto rm_gs_worksheets_menu"}}, 0,
+         30,
+         {"8 play snd_lets_tap_the_living_things 1", "12 stop_all"}},
+        {"screen end",
+         kLiving,
+         {{20, "goto rm_gs_worksheets_menu"}},
+         0,
          {"8 play snd_lets_tap_the_living_things 1", "20 stop_all"}},
     };
     for (const auto& c : cases) {
@@ -205,7 +223,8 @@ TEST(SortTapTarget, AScaleAtOrBelowZeroNeitherBreaksAHitTestNorADraw) {
         ASSERT_TRUE(renderer.init(err)) << err;
         Platform p = hp.platform();
         p.renderer = &renderer;
-        auto content = quizFixture({{kLiving, {{"obj_work_LN_THINGS_tiger", 800, 500, 0, 0.95, 0.95}}}, {kNonLiving, {}}});
+        auto content =
+            quizFixture({{kLiving, {{"obj_work_LN_THINGS_tiger", 800, 500, 0, 0.95, 0.95}}}, {kNonLiving, {}}});
         World w(*content, p);
         hp.attach(&w);
         w.start();
