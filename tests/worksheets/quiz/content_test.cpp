@@ -161,6 +161,24 @@ TEST(QuizContent, EachScreenHoldsWhatCompletesIt) {
     }
 }
 
+// The letter a opens the screen after the quiz's, which asks for z, the
+// one letter no draw asks; z comes back to the quiz.
+TEST(QuizContent, TheLetterQuizAsksForZAfterA) {
+    Harness h(content::app(), "linux", 6);
+    h.run(std::string("goto ") + kAlphabetQuizScreen + "\nframes 1");
+    h.world().create(letterRightCard('a'), 960, 700, 0);
+    h.run("press " + letterRightCard('a') + "\nframes 60");
+    ASSERT_EQ(h.world().screenName(), "rm_alphabet_quiz_2");
+    h.clear();
+    h.frames(30);
+    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"5 play snd_touch 1", "30 play snd_alphabet_z 1"}));
+    ASSERT_TRUE(h.world().exists(letterRightCard('z')));
+    EXPECT_EQ(h.world().first(letterRightCard('z'))->x, 380);
+    h.run("press " + letterRightCard('z') + "\nframes 60");
+    EXPECT_EQ(h.world().screenName(), kAlphabetQuizScreen);
+    EXPECT_EQ(h.world().screenFrame(), 0);
+}
+
 struct Road {
     std::vector<std::pair<std::string, std::string>> taps;  // (screen, button)
     const char* reaches;
