@@ -187,19 +187,7 @@ TEST(PraiseSounds, ARightCardPicksTheListEntryTheGeneratorGives) {
     auto content = oneCard("obj_alphabet_quiz_main_m");
     Harness h(*content, "linux", 7);
     h.run("goto test");
-    std::set<int> heard;
-    for (int i = 0; i < 60; ++i) {
-        Random copy = h.world().random();
-        const int want = PraiseSounds::quiz[static_cast<size_t>(copy.range(0, 4))];
-        h.clear();
-        h.run("press obj_alphabet_quiz_main_m\nrelease 1900 1060");
-        const auto plays = h.grep({"\"ev\":\"play\""});
-        ASSERT_EQ(plays.size(), 1u);
-        EXPECT_EQ(traceValue(plays[0], "asset"), std::to_string(want));
-        EXPECT_EQ(traceValue(plays[0], "prio"), "1");
-        EXPECT_EQ(traceValue(plays[0], "loop"), "false");
-        heard.insert(want);
-    }
+    const std::set<int> heard = praiseDraws(h, "press obj_alphabet_quiz_main_m\nrelease 1900 1060", PraiseSounds::quiz, 60);
     EXPECT_EQ(heard.size(), 5u);
 }
 

@@ -107,17 +107,8 @@ TEST(CountRightMark, PraisesWithTheFourInTheirOrderWithoutReseeding) {
     auto content = sheet({{kRight, 700, 800}});
     Harness h(*content, "linux", 13);
     h.run("frames 1");
-    std::set<int> heard;
-    for (int i = 0; i < 40; ++i) {
-        Random copy = h.world().random();
-        const int want = PraiseSounds::counting[static_cast<size_t>(copy.range(0, 3))];
-        h.clear();
-        h.run("release 700 800");
-        const auto plays = h.grep({"\"ev\":\"play\""});
-        ASSERT_EQ(plays.size(), 1u);
-        EXPECT_EQ(traceValue(plays[0], "asset"), std::to_string(want)) << "continues the sequence, no reseed";
-        heard.insert(want);
-    }
+    // The draw continues the generator's sequence: no reseed.
+    const std::set<int> heard = praiseDraws(h, "release 700 800", PraiseSounds::counting, 40);
     EXPECT_EQ(heard, (std::set<int>{524, 525, 526, 527}));
 }
 

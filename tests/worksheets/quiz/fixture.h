@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,27 @@ inline std::vector<std::string> created(const Harness& h, const std::string& pre
 inline void toScreenFrame(Harness& h, int sf) {
     ASSERT_LE(h.world().screenFrame(), sf);
     if (sf > h.world().screenFrame()) h.frames(static_cast<int>(sf - h.world().screenFrame()));
+}
+
+// Runs the commands `times` times; each time exactly one sound must start,
+// at priority 1 and not looping: the entry of `list` that the generator as
+// it stands picks. Returns the asset numbers heard.
+inline std::set<int> praiseDraws(Harness& h, const std::string& commands, std::span<const int> list, int times) {
+    std::set<int> heard;
+    for (int i = 0; i < times; ++i) {
+        Random copy = h.world().random();
+        const int want = list[static_cast<size_t>(copy.range(0, static_cast<int64_t>(list.size()) - 1))];
+        h.clear();
+        h.run(commands);
+        const auto plays = h.grep({"\"ev\":\"play\""});
+        EXPECT_EQ(plays.size(), 1u);
+        if (plays.size() != 1) break;
+        EXPECT_EQ(traceValue(plays[0], "asset"), std::to_string(want));
+        EXPECT_EQ(traceValue(plays[0], "prio"), "1");
+        EXPECT_EQ(traceValue(plays[0], "loop"), "false");
+        heard.insert(want);
+    }
+    return heard;
 }
 
 }  // namespace mc::test
