@@ -130,9 +130,11 @@ TEST(EnglishReach, PhonicsLetterStepsLeadToTheFirstScreenOfTheNeighbouringLetter
     EXPECT_EQ(e.at("rm_phonics_z_3").size(), 3u) << "home, back a screen, back a letter";
 }
 
-// Items a child can touch: everything but the speakers that take no input
-// and the label in front of the pre-writing stroke.
+// Items a child can touch: everything but the speakers that take no input,
+// the label in front of the pre-writing stroke and what is never shown (the
+// ad items).
 bool touchable(const Item& it) {
+    if (!it.visible) return false;
     if (dynamic_cast<const DepthSprite*>(&it)) return false;
     if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
     return true;
