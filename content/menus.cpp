@@ -208,7 +208,7 @@ const std::vector<std::pair<const char*, const char*>>& adTriggerPlacements() {
     };
     return a;
 }
-// Never drawn or touched: a box in the corner, where no button stands.
+// Never drawn or touched: an empty box, which nothing hits.
 const char* const kAdKinds[] = {"Obj_AdMob", "obj_show_int_ad", "obj_load_banner", "obj_hide_banner"};
 
 ScreenDef build(const Menu& m) {
@@ -238,7 +238,7 @@ Section titleAndMenus() {
     s.screens.push_back(
         {"rm_title", {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2}, {"Obj_AdMob", 0, 0}}});
     s.sprites.push_back(centred("obj_title_next_room", World::kWidth, World::kHeight, "Mirtle Cove"));
-    for (const char* k : kAdKinds) s.sprites.push_back(centred(k, 1, 1, ""));
+    for (const char* k : kAdKinds) s.sprites.push_back(centred(k, 0, 0, ""));
 
     for (const Menu& m : menus()) {
         for (const auto& b : m.buttons) s.sprites.push_back(centred(b.kind, 320, 280, b.label));

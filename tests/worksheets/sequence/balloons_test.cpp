@@ -194,7 +194,9 @@ TEST(SequenceBalloons, NumberBalloonsDrawTheirNumberCentredInWhiteWhereTheyFloat
             EXPECT_EQ(own[0].y, b->y) << "the number moves with its balloon";
             moved = moved || own[0].y != 500;
         }
-        if (*c.text) EXPECT_TRUE(moved);
+        if (*c.text) {
+            EXPECT_TRUE(moved);
+        }
     }
 }
 

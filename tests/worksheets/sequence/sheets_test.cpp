@@ -108,7 +108,7 @@ TEST_P(SequenceSheetAudio, Heard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SequenceSheetAudio, ::testing::ValuesIn(sequences()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Sequence>& p) { return p.param.name; });
 
 TEST(SequenceSheets, TheBackButtonBeforeTheAnswerLeavesWithoutSolving) {
     Harness h(content::app());
