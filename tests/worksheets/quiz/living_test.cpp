@@ -54,9 +54,10 @@ TEST(SortTapTarget, ATapOnItsOwnScreenShrinksClicksAndGoesOnTheOtherSaysNo) {
         EXPECT_DOUBLE_EQ(t->xscale, c.scale);
         EXPECT_DOUBLE_EQ(t->yscale, c.scale);
         h.frames(3);
-        EXPECT_TRUE(t->alive()) << "3 frames after the last tap";
+        const int64_t id = t->id();
+        EXPECT_NE(h.world().findId(id), nullptr) << "3 frames after the last tap";
         h.frames(1);
-        EXPECT_EQ(t->alive(), !c.goes) << "4 frames after it";
+        EXPECT_EQ(h.world().findId(id) != nullptr, !c.goes) << "4 frames after it";
         EXPECT_EQ(audioHeard(h), c.heard);
         // Only the last of the side goes on; a target of the other side
         // never holds the screen back.
@@ -114,10 +115,11 @@ TEST(SortTapTarget, TheLastTargetTappedTwiceGoesFourFramesAfterTheSecondTap) {
     h.run("frames 1\ntap 700 500\nrelease 700 500");
     const Item* t = h.world().first("obj_work_LN_THINGS_butterfly");
     EXPECT_DOUBLE_EQ(t->xscale, 0.8);
+    const int64_t id = t->id();
     h.run("frames 3");
-    EXPECT_TRUE(t->alive());
+    EXPECT_NE(h.world().findId(id), nullptr);
     h.run("frames 1");
-    EXPECT_FALSE(t->alive());
+    EXPECT_EQ(h.world().findId(id), nullptr);
     // 74 frames from the second release to the change.
     h.frames(69);
     EXPECT_EQ(h.world().screenName(), kLiving);
@@ -234,20 +236,21 @@ TEST(SortTapTarget, AScaleAtOrBelowZeroNeitherBreaksAHitTestNorADraw) {
             renderer.present();
         };
         Item* t = w.first("obj_work_LN_THINGS_tiger");
+        const int64_t id = t->id();
         for (int i = 0; i < 15; ++i) {
             frame({800, 500, true, false});
             frame({800, 500, false, true});
         }
+        ASSERT_EQ(w.findId(id), t);
         EXPECT_NEAR(t->xscale, 0.95 - 1.5, 1e-9) << "every tap reached it, mirrored too";
-        EXPECT_TRUE(t->alive());
         for (double s : {0.0, -0.3}) {
             t->xscale = t->yscale = s;
             frame({800, 500, true, true});
-            EXPECT_TRUE(t->alive());
+            ASSERT_EQ(w.findId(id), t);
         }
         EXPECT_NEAR(t->xscale, -0.4, 1e-12) << "a box of zero area is never hit";
         for (int i = 0; i < 5; ++i) frame({});
-        EXPECT_FALSE(t->alive());
+        EXPECT_EQ(w.findId(id), nullptr);
         EXPECT_EQ(w.count("obj_LN_next_room"), 1);
     }
     SDL_DestroyRenderer(sdlr);
