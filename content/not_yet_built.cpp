@@ -16,7 +16,7 @@ const std::vector<std::string>& notYetBuilt() {
         // Maths
         "rm_shapes_01", "rm_numbers_00", "rm_big_small_01", "rm_tall_short_01", "rm_full_empty_01",
         "rm_same_different_01", "rm_heavy_light_01", "rm_more_less_01", "rm_num_00",
-        "rm_shapes_shadow_01", "rmnumshadow1", "rm_add_sub_01", "rm_add_sub_sbutraction_01",
+        "rm_shapes_shadow_01", "rm_add_sub_01", "rm_add_sub_sbutraction_01",
         "rm_add_sub_G_L_01",
         // General awareness
         "rm_my_self_01", "rm_seasons_01", "rm_ga_colors_01", "rm_good_manners_01", "rm_good_habits_01",

@@ -101,6 +101,35 @@ TEST(RandomAdvance, OpensAfterItsDelayAndNotIfTheScreenEndsFirst) {
     EXPECT_EQ(left.world().screenName(), "rm_capital_small_01");
 }
 
+const std::vector<RandomAdvanceRow>& cheeringAndSilent() {
+    static const std::vector<RandomAdvanceRow> rows = [] {
+        const RandomSet set{"rmsequence", 70};
+        return std::vector<RandomAdvanceRow>{{"cheering", set, 20, "snd_yeah"}, {"silent", set, 20}};
+    }();
+    return rows;
+}
+
+TEST(RandomAdvance, ACheeringAdvanceCheersWhenMadeAndASilentOneSaysNothing) {
+    Content c = sets();
+    addMembers<RandomPuzzleAdvance>(c.kinds, cheeringAndSilent());
+    c.kinds.link();
+    c.sounds.add({"snd_yeah", "yeah"});
+    for (const char* kind : {"cheering", "silent"}) {
+        SCOPED_TRACE(kind);
+        Harness h(c, "linux", 5);
+        h.run("goto rmsequence5");
+        h.clear();
+        h.world().create(kind, 10, 10, 0);
+        EXPECT_EQ(h.grep({"\"ev\":\"play\"", "snd_yeah", "\"prio\":0", "\"loop\":false"}).size(),
+                  std::string(kind) == "cheering" ? 1u : 0u);
+        h.frames(19);
+        EXPECT_EQ(h.world().screenFrame(), 19);
+        h.frames(1);
+        EXPECT_EQ(h.world().screenFrame(), 0) << "the cheer keeps the delay";
+        EXPECT_EQ(h.grep({"\"ev\":\"play\""}).size(), std::string(kind) == "cheering" ? 1u : 0u);
+    }
+}
+
 TEST(RandomAdvance, AMissingNameLogsAndStays) {
     Content c = sets();
     Harness h(c);
