@@ -5,6 +5,7 @@
 
 #include "tests/support/harness.h"
 #include "worksheets/matching/advance.h"
+#include "worksheets/matching/matching.h"
 #include "worksheets/matching/shadow.h"
 #include "worksheets/sequence/random_advance.h"
 
@@ -60,6 +61,26 @@ TEST(WrapAdvance, OnTheLastScreenOfTheOrderItLogsAndStays) {
     h.frames(90);
     EXPECT_EQ(h.world().screenName(), "rmsequence70");
     EXPECT_EQ(h.grep({"no screen after rmsequence70"}).size(), 1u);
+}
+
+// The set's last screen ends the screen order too: the wrap pair is tested
+// before any next screen is asked for.
+TEST(WrapAdvance, TheSetsLastScreenAtTheEndOfTheOrderWrapsAndACheeringAdvanceCheersFirst) {
+    Content c;
+    addMembers<WorksheetAdvanceTimer>(c.kinds, matching::shapeShadowAdvance());
+    c.kinds.link();
+    c.sounds.add({"snd_yeah", "yeah"});
+    c.screens = {{"rm_shapes_shadow_01", {}}, {"rm_shapes_shadow_04", {}}};
+    Harness h(c);
+    h.run("goto rm_shapes_shadow_04");
+    h.clear();
+    h.world().create("obj_shapes_shadow_nex_troom", 10, 10, 0);
+    EXPECT_EQ(h.grep({"\"ev\":\"play\"", "snd_yeah", "\"prio\":0", "\"loop\":false"}).size(), 1u);
+    h.frames(99);
+    EXPECT_EQ(h.world().screenName(), "rm_shapes_shadow_04");
+    h.frames(1);
+    EXPECT_EQ(h.world().screenName(), "rm_shapes_shadow_01");
+    EXPECT_TRUE(h.grep({"no screen after"}).empty());
 }
 
 TEST(RandomAdvance, DrawsEveryScreenOfTheSetAndNoOther) {
