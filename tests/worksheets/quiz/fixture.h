@@ -1,5 +1,5 @@
 // The quiz kinds, with their sprites and sounds, on test screens of our own
-// order; and reading the trace of a quiz.
+// order, and the steps the quiz tests share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,14 +30,6 @@ inline std::unique_ptr<Content> quizFixture(std::vector<ScreenDef> screens) {
     }
     c->screens = std::move(screens);
     return c;
-}
-
-// The created items of a kind prefix, in creation order, as "kind x".
-inline std::vector<std::string> created(const Harness& h, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const auto& l : h.grep({"\"ev\":\"create\"", "\"kind\":\"" + prefix}))
-        out.push_back(traceValue(l, "kind") + " " + traceValue(l, "x"));
-    return out;
 }
 
 // Runs frames until the screen frame is sf (the command after it lands on sf + 1).
