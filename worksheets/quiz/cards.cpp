@@ -40,8 +40,14 @@ void QuizWrongCard::onRelease() {
     world().play("snd_no", kPriority);
 }
 
-std::string letterRightCard(char letter) { return std::string("obj_alphabet_quiz_main_") + letter; }
-std::string letterWrongCard(char letter) { return std::string("obj_alphabet_quiz_dump_") + letter; }
+std::string withLetter(std::string_view prefix, char letter) {
+    std::string s(prefix);
+    s.push_back(letter);
+    return s;
+}
+
+std::string letterRightCard(char letter) { return withLetter("obj_alphabet_quiz_main_", letter); }
+std::string letterWrongCard(char letter) { return withLetter("obj_alphabet_quiz_dump_", letter); }
 std::string numberRightCard(int n) { return "obj_work_num_quiz_main_" + std::to_string(n); }
 std::string numberWrongCard(int n) { return "obj_work_num_quiz_dump_" + std::to_string(n); }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/shake.h"
@@ -93,6 +94,8 @@ private:
 inline constexpr const char* kAlphabetQuizScreen = "rm_alphabet_quiz_1";
 inline constexpr const char* kNumberQuizScreen = "rm_num_quiz_1";
 
+// A name made of a prefix and a letter.
+std::string withLetter(std::string_view prefix, char letter);
 // Card kinds by letter (a to z) and by number (1 to 100).
 std::string letterRightCard(char letter);
 std::string letterWrongCard(char letter);

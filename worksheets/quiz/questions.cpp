@@ -64,7 +64,7 @@ void QuizController::onTimer(int n) {
     world().createAsset(asset, kQuestionX, kQuestionY, 0);
 }
 
-std::string letterQuestion(char letter) { return std::string("obj_alpha_touch_") + letter; }
+std::string letterQuestion(char letter) { return withLetter("obj_alpha_touch_", letter); }
 std::string numberQuestion(int n) { return "obj_num_touch_name_" + std::to_string(n); }
 
 const std::vector<QuizControllerRow>& quizControllers() {
@@ -92,7 +92,7 @@ const std::vector<TouchPromptRow>& alphabetQuizQuestions() {
         std::vector<TouchPromptRow> r;
         for (int i = 0; i < 26; ++i) {
             const char c = static_cast<char>('a' + i);
-            r.push_back({letterQuestion(c), std::string("snd_alphabet_") + c,
+            r.push_back({letterQuestion(c), withLetter("snd_alphabet_", c),
                          QuizCards{letterRightCard(c), wrongsBut(kLetterWrongCardBase, 0, 25, i), alphabetQuizSlots(i)},
                          c == 'z' ? -1 : kLetterQuestionBase + i});
         }
