@@ -14,8 +14,6 @@ const std::vector<std::string>& notYetBuilt() {
         "rm_gs_fruits_01", "rm_gs_veg_01", "rm_five_senses_main", "rm_expressions_01", "rm_pets_01", "rm_sea_01",
         "rm_wild_01", "rm_birds_01", "rm_farm_01", "rm_insects_01", "rm_living_things_01",
         "rm_non_living_things_01", "rm_body_parts_internal_1", "rm_body_parts_external_1",
-        // Drawing pad
-        "rm_c_animals_01",
     };
     return names;
 }
