@@ -22,13 +22,9 @@ const std::vector<std::string>& notYetBuilt() {
         "rm_shapes_shadow_01", "rmnumshadow1", "rm_num_quiz_1", "rm_add_sub_01", "rm_add_sub_sbutraction_01",
         "rm_add_sub_G_L_01",
         // General awareness
-        "rm_my_self_01", "rm_seasons_01", "rm_ga_colors_01", "rm_good_manners_01", "rm_good_habits_01",
-        "rm_transport_air_01", "rm_transport_road_01", "rm_transport_water_01",
+        "rm_ga_colors_01",
         // General science
-        "rm_gs_fruits_01", "rm_gs_veg_01", "rm_five_senses_main", "rm_expressions_01", "rm_pets_01", "rm_sea_01",
-        "rm_wild_01", "rm_birds_01", "rm_farm_01", "rm_insects_01", "rm_living_things_01",
-        "rm_non_living_things_01", "rm_body_parts_internal_1", "rm_body_parts_external_1", "rmanimalquiz1",
-        "rmgsfruitsquiz1", "rmgsvegquiz1", "rm_click_living",
+        "rmanimalquiz1", "rmgsfruitsquiz1", "rmgsvegquiz1", "rm_click_living",
         // Drawing pad
         "rm_c_animals_01",
     };
