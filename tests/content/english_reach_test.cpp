@@ -13,6 +13,7 @@
 #include "content/content.h"
 #include "lessons/english/english.h"
 #include "tests/support/harness.h"
+#include "tests/support/layout.h"
 
 namespace mc::test {
 namespace {
@@ -130,30 +131,9 @@ TEST(EnglishReach, PhonicsLetterStepsLeadToTheFirstScreenOfTheNeighbouringLetter
     EXPECT_EQ(e.at("rm_phonics_z_3").size(), 3u) << "home, back a screen, back a letter";
 }
 
-// Items a child can touch: everything but the speakers that take no input
-// and the label in front of the pre-writing stroke.
-bool touchable(const Item& it) {
-    if (dynamic_cast<const DepthSprite*>(&it)) return false;
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return true;
-}
-
 TEST(EnglishScreens, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
-    auto check = [&](const std::string& screen) {
-        std::vector<const Item*> items;
-        for (const auto& it : h.world().items())
-            if (it->alive() && touchable(*it)) items.push_back(it.get());
-        for (size_t i = 0; i < items.size(); ++i) {
-            const Box b = items[i]->box();
-            const std::string what = screen + " " + items[i]->kindName();
-            EXPECT_GE(b.right - b.left, 160) << what;
-            EXPECT_GE(b.bottom - b.top, 160) << what;
-            EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= World::kWidth && b.bottom <= World::kHeight) << what;
-            for (size_t j = i + 1; j < items.size(); ++j)
-                EXPECT_FALSE(b.overlaps(items[j]->box())) << what << " overlaps " << items[j]->kindName();
-        }
-    };
+    auto check = [&](const std::string& screen) { expectTouchLayout(h.world(), screen); };
     for (const auto& s : englishScreens()) {
         h.run("goto " + s + "\nframes 1");
         check(s);

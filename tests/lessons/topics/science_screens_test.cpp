@@ -6,8 +6,8 @@
 
 #include "app/buttons.h"
 #include "content/content.h"
-#include "lessons/english/talking.h"
 #include "tests/support/harness.h"
+#include "tests/support/layout.h"
 
 namespace mc::test {
 namespace {
@@ -132,31 +132,13 @@ TEST(ScienceScreens, EveryScreenLeadsBackToItsMenu) {
         for (const auto& s : r.screens) EXPECT_EQ(tapped(s, r.home), r.menu) << s;
 }
 
-// Items a child can touch: everything but the speakers that take no input.
-bool touchable(const Item& it) {
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return true;
-}
-
 TEST(ScienceScreens, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
     for (const auto& r : runs())
         for (const auto& s : r.screens) {
             h.run("goto " + s + "\nframes 1");
-            std::vector<const Item*> items;
-            for (const auto& it : h.world().items())
-                if (it->alive() && touchable(*it)) items.push_back(it.get());
-            for (size_t i = 0; i < items.size(); ++i) {
-                const Box b = items[i]->box();
-                const std::string what = s + " " + items[i]->kindName();
-                EXPECT_GE(b.right - b.left, 160) << what;
-                EXPECT_GE(b.bottom - b.top, 160) << what;
-                // A shake takes an expression card 5 pixels either way.
-                EXPECT_TRUE(b.left >= 5 && b.top >= 0 && b.right <= World::kWidth - 5 && b.bottom <= World::kHeight)
-                    << what;
-                for (size_t j = i + 1; j < items.size(); ++j)
-                    EXPECT_FALSE(b.overlaps(items[j]->box())) << what << " overlaps " << items[j]->kindName();
-            }
+            // A shake takes an expression card 5 pixels either way.
+            expectTouchLayout(h.world(), s, 5);
         }
 }
 
