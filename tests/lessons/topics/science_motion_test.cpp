@@ -114,7 +114,7 @@ TEST(SenseIcon, WigglesTwentyFramesThenOpensItsPage) {
         {0.99, 1.01}, {0.98, 1.02}, {0.97, 1.03}, {0.96, 1.04}, {0.96, 1.05},  // "y", then its top
         {0.97, 1.04}, {0.98, 1.03}, {0.99, 1.02}, {1, 1.01},    {1, 1},        // back to rest
         {1.01, 0.99}, {1.02, 0.98}, {1.03, 0.97}, {1.04, 0.96}, {1.05, 0.96},  // "x", then its top
-        {1.04, 0.97}, {1.03, 0.98}, {1.02, 0.99}, {1.01, 1},    {1, 1},        // settling
+        {1.04, 0.97}, {1.03, 0.98}, {1.02, 0.99}, {1.01, 1},                   // settling
     };
     Harness h(content::app());
     h.run("goto rm_five_senses_main\nframes 3");
@@ -123,16 +123,19 @@ TEST(SenseIcon, WigglesTwentyFramesThenOpensItsPage) {
     EXPECT_EQ(icon->depth, -50);
     h.clear();
     h.run("release obj_senses_ear_icon");
+    // Frames 1 to 19; in frame 20 the icon settles at 1 and asks for its
+    // page, which replaces the screen, icon and all, as the frame ends.
     for (size_t f = 0; f < table.size(); ++f) {
         if (f > 0) h.frames(1);
         EXPECT_NEAR(icon->xscale, table[f].xs, 1e-9) << "frame " << f + 1;
         EXPECT_NEAR(icon->yscale, table[f].ys, 1e-9) << "frame " << f + 1;
-        if (f == 9 || f == 19) {
-            EXPECT_EQ(icon->xscale, 1) << "exactly at rest in frame " << f + 1;
-            EXPECT_EQ(icon->yscale, 1) << "exactly at rest in frame " << f + 1;
+        if (f == 9) {
+            EXPECT_EQ(icon->xscale, 1) << "exactly at rest in frame 10";
+            EXPECT_EQ(icon->yscale, 1) << "exactly at rest in frame 10";
         }
-        if (f + 1 < table.size()) EXPECT_EQ(h.world().screenName(), "rm_five_senses_main") << "frame " << f + 1;
+        EXPECT_EQ(h.world().screenName(), "rm_five_senses_main") << "frame " << f + 1;
     }
+    h.frames(1);
     // The page opened as frame 20 ended.
     EXPECT_EQ(h.world().screenName(), "rm_five_senses_ear");
     EXPECT_EQ(h.grep({"\"ev\":\"play\"", "snd_button"}).size(), 1u);
