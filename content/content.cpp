@@ -28,6 +28,7 @@ bool same(const SpriteDef& a, const SpriteDef& b) {
 bool same(const SoundDef& a, const SoundDef& b) {
     return a.words == b.words && a.kind == b.kind && a.asset == b.asset;
 }
+bool same(const FontDef& a, const FontDef& b) { return a.family == b.family && a.size == b.size; }
 
 // Sections share rows by name (a number's sound, a button's sprite); the
 // same row twice is fine, two different rows under one name are not.
@@ -42,6 +43,7 @@ void add(Content& c, Section s) {
     for (auto& screen : s.screens) c.screens.push_back(std::move(screen));
     for (auto& sprite : s.sprites) addRow(c.sprites, std::move(sprite), "sprite");
     for (auto& sound : s.sounds) addRow(c.sounds, std::move(sound), "sound");
+    for (auto& font : s.fonts) addRow(c.fonts, std::move(font), "font");
     for (auto& link : s.links) c.links.push_back(std::move(link));
 }
 

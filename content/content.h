@@ -20,6 +20,7 @@ struct Section {
     std::vector<ScreenDef> screens;
     std::vector<SpriteDef> sprites;
     std::vector<SoundDef> sounds;
+    std::vector<FontDef> fonts;
     std::vector<std::pair<std::string, std::string>> links;  // see Content::links
 };
 

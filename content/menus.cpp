@@ -2,6 +2,8 @@
 // stand on each, the button that leads up, and the words on the buttons.
 #include "content/content.h"
 
+#include <string_view>
+
 namespace mc::content {
 
 namespace {
@@ -189,6 +191,26 @@ const std::vector<std::pair<const char*, const char*>>& smallButtons() {
     return b;
 }
 
+// Ads: one a screen at most, and only on menus, never at start-up. The
+// interstitial comes at a section menu, a break between two activities. The
+// banner stays up until hidden, so it stands on the one menu whose every way
+// out leads to a menu that hides it: it is never up in a lesson.
+const std::vector<std::pair<const char*, const char*>>& adTriggerPlacements() {
+    static const std::vector<std::pair<const char*, const char*>> a = {
+        {"rm_English_Menu", "obj_show_int_ad"},
+        {"rm_maths_menu", "obj_show_int_ad"},
+        {"rm_general_awareness_menu", "obj_show_int_ad"},
+        {"rm_gs_menu", "obj_show_int_ad"},
+        {"rm_rs_menu", "obj_load_banner"},
+        {"rm_rs_rhymes", "obj_hide_banner"},
+        {"rm_rs_stories", "obj_hide_banner"},
+        {"rm_Main_Menu", "obj_hide_banner"},
+    };
+    return a;
+}
+// Never drawn or touched: an empty box, which nothing hits.
+const char* const kAdKinds[] = {"Obj_AdMob", "obj_show_int_ad", "obj_load_banner", "obj_hide_banner"};
+
 ScreenDef build(const Menu& m) {
     std::vector<std::string> kinds;
     for (const auto& b : m.buttons) kinds.emplace_back(b.kind);
@@ -196,6 +218,8 @@ ScreenDef build(const Menu& m) {
     if (m.up) screen.items.push_back({m.up, kHomeX, kHomeY});
     if (m.next) screen.items.push_back({m.next, kNextX, kNextY});
     if (m.previous) screen.items.push_back({m.previous, kPreviousX, kPreviousY});
+    for (const auto& [at, trigger] : adTriggerPlacements())
+        if (std::string_view(at) == m.screen) screen.items.push_back({trigger, 0, 0});
     return screen;
 }
 
@@ -209,9 +233,12 @@ ScreenDef menuScreen(std::string_view name) {
 
 Section titleAndMenus() {
     Section s;
-    // The title: its timer item shows the title picture.
-    s.screens.push_back({"rm_title", {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2}}});
+    // The title: its timer item shows the title picture; the ad set-up
+    // starts here and outlives it.
+    s.screens.push_back(
+        {"rm_title", {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2}, {"Obj_AdMob", 0, 0}}});
     s.sprites.push_back(centred("obj_title_next_room", World::kWidth, World::kHeight, "Mirtle Cove"));
+    for (const char* k : kAdKinds) s.sprites.push_back(centred(k, 0, 0, ""));
 
     for (const Menu& m : menus()) {
         for (const auto& b : m.buttons) s.sprites.push_back(centred(b.kind, 320, 280, b.label));

@@ -123,8 +123,10 @@ void HeadlessPlatform::createBanner(int type, int second) {
 void HeadlessPlatform::hideBanner() { adsCall("hide_banner", "[]"); }
 
 void HeadlessPlatform::noteAdEvent(const KeyValueMap& m) {
+    // Only the network's own messages tell what it has loaded.
+    const std::string* type = m.text("type");
     const std::string* ev = m.text("event");
-    if (ev && *ev == "Interstitial_onAdLoaded") interstitialLoaded_ = true;
+    if (type && *type == "AdMob" && ev && *ev == "Interstitial_onAdLoaded") interstitialLoaded_ = true;
 }
 
 void HeadlessPlatform::log(std::string_view line) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "runtime/headless/script.h"
+#include "runtime/sdl/ads.h"
 #include "runtime/sdl/assets.h"
 #include "runtime/sdl/mixer.h"
 #include "runtime/sdl/sdl_mixer.h"
@@ -27,28 +28,6 @@ namespace {
 class StderrLog final : public Logger {
 public:
     void log(std::string_view line) override { std::cerr << "mirtlecove: " << line << '\n'; }
-};
-
-class NoAds final : public AdsClient {
-public:
-    explicit NoAds(Logger& log) : log_(log) {}
-    void initialise() override { note(); }
-    void initialiseBanner(const std::string&) override { note(); }
-    void initialiseInterstitial(const std::string&) override { note(); }
-    void setChildDirected(int) override { note(); }
-    void loadInterstitial() override { note(); }
-    bool isInterstitialLoaded() override { return false; }
-    void showInterstitial() override { note(); }
-    void createBanner(int, int) override { note(); }
-    void hideBanner() override { note(); }
-
-private:
-    void note() {
-        if (!said_) log_.log("no ad network on the desktop: ad calls do nothing");
-        said_ = true;
-    }
-    Logger& log_;
-    bool said_ = false;
 };
 
 }  // namespace
@@ -106,7 +85,7 @@ struct Desktop::Impl final : public Os, public Clock {
     StderrLog log;
     AssetDir assets;
     UrlOpener opener;
-    NoAds ads;
+    DesktopAds ads;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;

@@ -26,6 +26,16 @@ check "unknown screen" 0 "" 'goto rm_nowhere'
 check "clean run" 0 "" "$(cat "$root/demo/demo.script")"
 out=$(printf 'goto rm_nowhere\nframes 1\n' | "$bin" --headless --script -)
 [[ "$out" == *'"ev":"log","text":"no screen named rm_nowhere'* ]] || { echo "FAIL unknown screen logs"; fail=1; }
+check "bad ad on its line" 2 "script:2: bad ad event" $'frames 1\nad {"type":["AdMob"]}'
+# The ad set-up: four client calls on Android, none elsewhere; an event's
+# text stays inside its one log line.
+for os in android linux; do
+  out=$(printf 'ad {"type":"AdMob","event":"x\\n{\\"ev\\":\\"ads\\"}"}\n' | "$bin" --headless --os $os --script -)
+  calls=$(grep -c '"ev":"ads"' <<<"$out")
+  want=0; [ $os = android ] && want=4
+  [ "$calls" -eq $want ] || { echo "FAIL $os: $calls ad calls, want $want"; fail=1; }
+  [ "$(grep -c 'Admob: ' <<<"$out")" -eq 1 ] || { echo "FAIL $os: the ad event's log line"; fail=1; }
+done
 "$bin" --headless --script /nonexistent/script >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL unreadable script exit"; fail=1; }
 "$bin" --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL bad argument exit"; fail=1; }
 [ $fail -eq 0 ] && echo "headless command line: all passed"

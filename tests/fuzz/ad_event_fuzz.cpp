@@ -12,6 +12,7 @@
 #include "runtime/headless/headless.h"
 #include "runtime/json.h"
 #include "runtime/world.h"
+#include "tests/support/log_lines.h"
 
 namespace {
 
@@ -45,10 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(k == k2 && v == v2, "the round trip changed key " + k + " of " + json);
     }
 
-    // Delivered to the app, on the system that sets up ads.
+    // Delivered to the app, on the system that sets up ads: the network's
+    // messages are logged as one line that reads back as the message.
     std::ostream discard(nullptr);
     mc::HeadlessPlatform platform(discard, "android");
-    mc::World world(mc::content::app(), platform.platform(), 1);
+    mc::test::LogLines log;
+    mc::Platform p = platform.platform();
+    p.log = &log;
+    mc::World world(mc::content::app(), p, 1);
     platform.attach(&world);
     world.start();
     for (int f = 1; f <= 3; ++f) {
@@ -59,5 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         platform.setFrame(f);
         world.frame({});
     }
+    const std::string* type = event->text("type");
+    const bool network = type && *type == "AdMob";
+    size_t logged = 0;
+    for (const std::string& line : log.lines) {
+        if (line.rfind("Admob: ", 0) != 0) continue;
+        ++logged;
+        require(line.find_first_of("\n\r") == std::string::npos, "a line break in the log line " + line);
+        auto read = mc::parseJsonObject(std::string_view(line).substr(7), &again);
+        require(read.has_value() && read->entries() == event->entries(), "the log line is not the message: " + line);
+    }
+    require(logged == (network ? 1u : 0u), "logged " + std::to_string(logged) + " times: " + json);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/harness.h"
+#include "tests/support/recorder.h"
 
 namespace mc::test {
 namespace {
@@ -92,24 +93,6 @@ TEST(Trace, ScriptTargetsAreBoxCentresAndNthItems) {
     EXPECT_EQ(h.world().pointer().y, 300);
 }
 
-// Records the order in which sprites are drawn.
-class Recorder : public Renderer {
-public:
-    void sprite(const SpriteDef& s, int, double, double, double, double, double, uint32_t, double) override {
-        order.push_back(s.name);
-    }
-    void text(const FontDef&, std::string_view, double, double, HAlign, VAlign, uint32_t, double) override {}
-    void circle(double, double, double, uint32_t, double) override {}
-    int createSurface(int, int) override { return 1; }
-    bool surfaceExists(int) const override { return false; }
-    void freeSurface(int) override {}
-    void setTarget(int) override {}
-    void clearTarget(uint32_t, double) override {}
-    void drawSurface(int, double, double) override {}
-    void setBlend(Blend) override {}
-    std::vector<std::string> order;
-};
-
 TEST(DrawOrder, HigherDepthFirstAndEqualDepthsInCreationOrder) {
     Content c;
     for (const char* k : {"back", "mid1", "mid2", "front", "hidden"}) {
@@ -119,14 +102,14 @@ TEST(DrawOrder, HigherDepthFirstAndEqualDepthsInCreationOrder) {
     c.screens = {{"rm", {{"front", 0, 0, -50}, {"mid1", 0, 0, 0}, {"back", 0, 0, 10}, {"mid2", 0, 0, 0}, {"hidden", 0, 0, 5}}}};
     std::ostringstream out;
     HeadlessPlatform hp(out, "linux");
-    Recorder rec;
+    RecordingRenderer rec;
     Platform p = hp.platform();
     p.renderer = &rec;
     World w(c, p);
     w.start();
     w.firstExact("hidden")->visible = false;
     w.frame({});
-    EXPECT_EQ(rec.order, (std::vector<std::string>{"back", "mid1", "mid2", "front"}));
+    EXPECT_EQ(rec.sprites, (std::vector<std::string>{"back", "mid1", "mid2", "front"}));
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ shot() {  # name, dump file, a kind that must be on it
   if ! grep -q "^$must " "$items" 2>/dev/null; then
     echo "FAIL $driver: $png: no $must on the screen"; fail=1; return
   fi
-  while read -r kind l t r b; do args+=(card "$l" "$t" "$r" "$b"); done <"$items"
+  # A box under two pixels (the hidden ad items) has no card to look at.
+  while read -r kind l t r b; do
+    awk -v l="$l" -v t="$t" -v r="$r" -v b="$b" 'BEGIN { exit !(r - l < 2 || b - t < 2) }' && continue
+    args+=(card "$l" "$t" "$r" "$b")
+  done <"$items"
   "$check" "$dir/$png" "${args[@]}" || { echo "FAIL $driver: $png"; fail=1; }
 }
 # The renderer SDL picks first (GL where there is one), then the software one.

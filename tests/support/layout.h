@@ -12,9 +12,10 @@
 
 namespace mc::test {
 
-// Everything but the items that take no input: depth sprites and talking
-// items with no pointer handlers.
+// Everything but the items that take no input: depth sprites, talking
+// items with no pointer handlers and what is never shown (the ad items).
 inline bool touchable(const Item& it) {
+    if (!it.visible) return false;
     if (dynamic_cast<const DepthSprite*>(&it)) return false;
     if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
     return true;
