@@ -1,13 +1,165 @@
-// The spelling and pop-in tile lessons: the sprites of their kinds.
+// The spelling and pop-in tile lessons: the word spellings, the number
+// spellings 1 to 100 and the add and subtract runs. Each screen places its
+// pop-in family in the order it is revealed: the letters or the sum, then
+// the speaker that says the word or number.
+#include <sstream>
+
 #include "content/builder.h"
-#include "lessons/spelling/popin.h"
+#include "lessons/spelling/spelling.h"
 
 namespace mc::content {
 
+namespace {
+
+using namespace mc::spelling;
+
+constexpr double kTile = 240;       // a tile's box at scale 1
+constexpr double kGap = 0.1;        // between tiles, as a share of a tile
+constexpr double kSpeakerY = 900;   // the pop-in speaker, under the tiles
+
+std::string letterTile(char c) { return std::string("obj_num_spelling_") + c; }
+
+// Rows of letter tiles centred on the screen at rest scale s, one word of
+// the spelling a row, the rows centred on y.
+std::vector<Placement> letterRows(const std::vector<std::string>& words, double s, double y) {
+    const double pitch = kTile * s * (1 + kGap);
+    const double top = y - pitch * static_cast<double>(words.size() - 1) / 2;
+    std::vector<Placement> out;
+    for (size_t r = 0; r < words.size(); ++r) {
+        const double n = static_cast<double>(words[r].size());
+        const double left = (World::kWidth - pitch * (n - 1)) / 2;
+        for (size_t i = 0; i < words[r].size(); ++i)
+            out.push_back({letterTile(words[r][i]), left + pitch * static_cast<double>(i),
+                           top + pitch * static_cast<double>(r)});
+    }
+    return out;
+}
+
+// The words of a spelling, without spaces or hyphens: "forty-two" -> forty, two.
+std::vector<std::string> wordsOfSpelling(const std::string& spelling) {
+    std::vector<std::string> out(1);
+    for (char c : spelling) {
+        if (c == ' ' || c == '-') {
+            if (!out.back().empty()) out.emplace_back();
+        } else {
+            out.back() += c;
+        }
+    }
+    return out;
+}
+
+void sprites(Builder& b) {
+    for (const PopInForm* f : popin::forms()) b.sprite(f->kind, 200, 200, "");
+    for (const auto& t : letterTiles()) {
+        b.sprite(t.kind, kTile, kTile, t.kind.substr(t.kind.size() - 1));
+        b.sound(t.sound);
+    }
+    // Without their pictures the speakers are cards that say what they do.
+    for (const auto& s : popInSpeakers()) b.sprite(s.kind, kTile, kTile, "listen");
+    for (const auto& s : numberSpeakers()) b.sprite(s.kind, kTile, kTile, "tap to hear");
+}
+
+void wordSpellings(Builder& b) {
+    std::vector<ScreenDef> threes, fours;
+    for (const auto& w : spellingWords()) {
+        b.sprite(w.picture, 400, 400, w.word);
+        b.sound(w.sound);
+        ScreenDef s{w.screen, {{w.picture, 960, 260}}};
+        for (auto& p : letterRows({w.word}, 1, 600)) s.items.push_back(p);
+        s.items.push_back({"obj_spelling_mask_sound", 960, kSpeakerY});
+        (w.word.size() == 3 ? threes : fours).push_back(std::move(s));
+    }
+    b.run(std::move(threes), "obj_spellings_menu", kEnglishPaging);
+    b.run(std::move(fours), "obj_spellings_menu", kEnglishPaging);
+}
+
+void numberSpellings(Builder& b) {
+    std::vector<ScreenDef> screens;
+    for (int n = 1; n <= 100; ++n) {
+        const std::string screen = numberSpellingScreen(n);
+        b.sound(*numberSpellingSounds().find(screen));
+        ScreenDef s{screen, {{"obj_num_spelling_mask", 960, 170}}};
+        for (auto& p : letterRows(wordsOfSpelling(numberWords(n)), popin::Buttons.restScale(screen), 540))
+            s.items.push_back(p);
+        s.items.push_back({"obj_num_spelling_mask_sound", 960, kSpeakerY});
+        screens.push_back(std::move(s));
+    }
+    b.run(std::move(screens), "obj_numbers_menu_button");
+}
+
+// The sign tiles, by the sign each shows.
+const std::vector<std::pair<std::string, std::string>>& signTiles() {
+    static const std::vector<std::pair<std::string, std::string>> signs = {{"+", "obj_add_sub_plus"},
+                                                                           {"-", "obj_add_sub_minus"},
+                                                                           {"=", "obj_add_sub_equel"},
+                                                                           {">", "obj_add_sub_grater_than"},
+                                                                           {"<", "obj_add_sub_less_than"}};
+    return signs;
+}
+
+std::string tileLabel(const std::string& kind) {
+    for (const auto& [sign, k] : signTiles())
+        if (k == kind) return sign;
+    return kind.substr(std::string("obj_add_sub_").size());
+}
+
+// A sum as it is read, "3 + 4 = 7", as its tiles.
+std::vector<std::string> sumTiles(const std::string& sum) {
+    std::vector<std::string> out;
+    std::istringstream in(sum);
+    for (std::string t; in >> t;) {
+        std::string kind = "obj_add_sub_" + t;
+        for (const auto& [sign, k] : signTiles())
+            if (sign == t) kind = k;
+        out.push_back(kind);
+    }
+    return out;
+}
+
+void addAndSubtract(Builder& b) {
+    b.words("snd_grater_than", "greater than");
+    b.words("snd_les_than", "less than");
+    for (const auto& t : addSubTiles()) {
+        b.sprite(t.kind, kTile, kTile, tileLabel(t.kind));
+        b.sound(t.sound);
+    }
+    struct Run {
+        const char* prefix;
+        std::vector<const char*> sums;
+    };
+    const std::vector<Run> runs = {
+        {"rm_addition_",
+         {"1 + 1 = 2", "1 + 2 = 3", "2 + 2 = 4", "3 + 2 = 5", "2 + 4 = 6", "4 + 3 = 7", "5 + 3 = 8", "4 + 5 = 9",
+          "6 + 4 = 10", "5 + 5 = 10"}},
+        {"rm_less_grater_",
+         {"2 < 5", "7 > 3", "1 < 4", "9 > 6", "3 < 8", "10 > 7", "0 < 2", "8 > 5", "4 < 6", "6 > 1"}},
+        {"rm_subtraction_",
+         {"2 - 1 = 1", "3 - 1 = 2", "4 - 2 = 2", "5 - 2 = 3", "6 - 3 = 3", "7 - 4 = 3", "8 - 3 = 5", "9 - 5 = 4",
+          "10 - 4 = 6", "5 - 5 = 0"}},
+    };
+    constexpr double pitch = 280;
+    for (const Run& r : runs) {
+        std::vector<ScreenDef> screens;
+        for (size_t i = 0; i < r.sums.size(); ++i) {
+            const auto kinds = sumTiles(r.sums[i]);
+            const double left = (World::kWidth - pitch * static_cast<double>(kinds.size() - 1)) / 2;
+            ScreenDef s{r.prefix + twoDigits(i + 1), {}};
+            for (size_t k = 0; k < kinds.size(); ++k)
+                s.items.push_back({kinds[k], left + pitch * static_cast<double>(k), World::kHeight / 2});
+            screens.push_back(std::move(s));
+        }
+        b.run(std::move(screens), "obj_add_sub_home_button");
+    }
+}
+
+}  // namespace
+
 Section spellingLessons() {
     Builder b;
-    // The sequencer kinds, placed, pop in like their children.
-    for (const PopInForm* f : popin::forms()) b.sprite(f->kind, 200, 200, "");
+    sprites(b);
+    wordSpellings(b);
+    numberSpellings(b);
+    addAndSubtract(b);
     return std::move(b.section);
 }
 
