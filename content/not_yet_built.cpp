@@ -8,7 +8,6 @@ namespace mc::content {
 const std::vector<std::string>& notYetBuilt() {
     static const std::vector<std::string> names = {
         // English
-        "rm_eng_shadow_match_01", "rm_capital_small_01", "rm_work_phonics_01",
         "rm_alphabet_quiz_1",
         // Rhymes and stories
         "rm_baa_baa", "rm_twinkle_twinkle", "rm_rhymes_abc", "rm_rhymes_finger_family", "rm_rhymes_jack_and_jill",
@@ -17,9 +16,7 @@ const std::vector<std::string>& notYetBuilt() {
         // Maths
         "rm_shapes_01", "rm_numbers_00", "rm_big_small_01", "rm_tall_short_01", "rm_full_empty_01",
         "rm_same_different_01", "rm_heavy_light_01", "rm_more_less_01", "rm_num_00",
-        "rm_count_object_01",
-        "rm_shapes_shadow_01", "rmnumshadow1", "rm_num_quiz_1", "rm_add_sub_01", "rm_add_sub_sbutraction_01",
-        "rm_add_sub_G_L_01",
+        "rm_count_object_01", "rm_num_quiz_1",
         // General awareness
         "rm_ga_colors_01",
         // General science

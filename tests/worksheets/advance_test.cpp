@@ -5,6 +5,7 @@
 
 #include "tests/support/harness.h"
 #include "worksheets/matching/advance.h"
+#include "worksheets/matching/matching.h"
 #include "worksheets/matching/shadow.h"
 #include "worksheets/sequence/random_advance.h"
 
@@ -62,6 +63,26 @@ TEST(WrapAdvance, OnTheLastScreenOfTheOrderItLogsAndStays) {
     EXPECT_EQ(h.grep({"no screen after rmsequence70"}).size(), 1u);
 }
 
+// The set's last screen ends the screen order too: the wrap pair is tested
+// before any next screen is asked for.
+TEST(WrapAdvance, TheSetsLastScreenAtTheEndOfTheOrderWrapsAndACheeringAdvanceCheersFirst) {
+    Content c;
+    addMembers<WorksheetAdvanceTimer>(c.kinds, matching::shapeShadowAdvance());
+    c.kinds.link();
+    c.sounds.add({"snd_yeah", "yeah"});
+    c.screens = {{"rm_shapes_shadow_01", {}}, {"rm_shapes_shadow_04", {}}};
+    Harness h(c);
+    h.run("goto rm_shapes_shadow_04");
+    h.clear();
+    h.world().create("obj_shapes_shadow_nex_troom", 10, 10, 0);
+    EXPECT_EQ(h.grep({"\"ev\":\"play\"", "snd_yeah", "\"prio\":0", "\"loop\":false"}).size(), 1u);
+    h.frames(99);
+    EXPECT_EQ(h.world().screenName(), "rm_shapes_shadow_04");
+    h.frames(1);
+    EXPECT_EQ(h.world().screenName(), "rm_shapes_shadow_01");
+    EXPECT_TRUE(h.grep({"no screen after"}).empty());
+}
+
 TEST(RandomAdvance, DrawsEveryScreenOfTheSetAndNoOther) {
     Content c = sets();
     Harness h(c, "linux", 3);
@@ -99,6 +120,35 @@ TEST(RandomAdvance, OpensAfterItsDelayAndNotIfTheScreenEndsFirst) {
     left.world().create("obj_work_num_seq_next_room", 10, 10, 0);
     left.run("frames 10\ngoto rm_capital_small_01\nframes 100");
     EXPECT_EQ(left.world().screenName(), "rm_capital_small_01");
+}
+
+const std::vector<RandomAdvanceRow>& cheeringAndSilent() {
+    static const std::vector<RandomAdvanceRow> rows = [] {
+        const RandomSet set{"rmsequence", 70};
+        return std::vector<RandomAdvanceRow>{{"cheering", set, 20, "snd_yeah"}, {"silent", set, 20}};
+    }();
+    return rows;
+}
+
+TEST(RandomAdvance, ACheeringAdvanceCheersWhenMadeAndASilentOneSaysNothing) {
+    Content c = sets();
+    addMembers<RandomPuzzleAdvance>(c.kinds, cheeringAndSilent());
+    c.kinds.link();
+    c.sounds.add({"snd_yeah", "yeah"});
+    for (const char* kind : {"cheering", "silent"}) {
+        SCOPED_TRACE(kind);
+        Harness h(c, "linux", 5);
+        h.run("goto rmsequence5");
+        h.clear();
+        h.world().create(kind, 10, 10, 0);
+        EXPECT_EQ(h.grep({"\"ev\":\"play\"", "snd_yeah", "\"prio\":0", "\"loop\":false"}).size(),
+                  std::string(kind) == "cheering" ? 1u : 0u);
+        h.frames(19);
+        EXPECT_EQ(h.world().screenFrame(), 19);
+        h.frames(1);
+        EXPECT_EQ(h.world().screenFrame(), 0) << "the cheer keeps the delay";
+        EXPECT_EQ(h.grep({"\"ev\":\"play\""}).size(), std::string(kind) == "cheering" ? 1u : 0u);
+    }
 }
 
 TEST(RandomAdvance, AMissingNameLogsAndStays) {

@@ -14,6 +14,11 @@ void wrapAdvance(World& world, const std::vector<WrapPair>& pairs) {
     world.requestNext();
 }
 
+void WorksheetAdvanceTimer::onCreate() {
+    if (!row_.cheer.empty()) world().play(row_.cheer, 0, false);
+    setTimer(0, row_.delay);
+}
+
 void WorksheetAdvanceTimer::onTimer(int n) {
     if (n == 0) wrapAdvance(world(), row_.wraps);
 }

@@ -29,12 +29,15 @@ struct AdvanceTimerRow {
     std::string kind;
     int delay;  // frames from creation to the move
     std::vector<WrapPair> wraps;
+    // Played at priority 0 when created, for the advances that cheer (the
+    // shape sheet's ShapeShadowAdvance); "" for the silent ones.
+    std::string cheer = {};
 };
 
 class WorksheetAdvanceTimer : public Item {
 public:
     explicit WorksheetAdvanceTimer(const AdvanceTimerRow& row) : row_(row) {}
-    void onCreate() override { setTimer(0, row_.delay); }
+    void onCreate() override;
     void onTimer(int n) override;
 
 private:

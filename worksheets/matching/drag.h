@@ -5,6 +5,10 @@
 // the piece that finds nothing of its completion list left creates the
 // advance item where it stands.
 //
+// A piece made while a release is being delivered (the next shape of a
+// chain) does not handle that release: the runtime delivers a pointer event
+// to the items there when it began. It takes part from the next release on.
+//
 // A drag type is one DragType row (depth, what press, release and match add,
 // completion list, advance kind); its members are DragPieceRow rows (kind,
 // type, target, sound). Another worksheet adds its pieces by giving its own

@@ -6,7 +6,10 @@ namespace mc {
 
 void fillOnDestroy(const Item& slot, std::string_view filledKind) { slot.world().create(filledKind, slot.x, slot.y, 0); }
 
-void FilledPiece::onCreate() { world().play(row_.sound, 0, false); }
+void FilledPiece::onCreate() {
+    if (row_.scale) xscale = yscale = *row_.scale;
+    if (!row_.sound.empty()) world().play(row_.sound, 0, false);
+}
 
 void registerShadowSlots(KindRegistry& reg, const std::vector<ShadowSlotRow>& rows) {
     addMembers<ShadowSlot>(reg, rows);

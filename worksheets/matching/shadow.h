@@ -4,6 +4,7 @@
 // Used by the matching, sequence and number shadow worksheets.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,12 @@ private:
     const ShadowSlotRow& row_;
 };
 
+// A filled kind's sound ("" for none: created, drawn and left until its
+// screen ends) and the scale it takes first, whatever the slot's scale.
 struct FilledPieceRow {
     std::string kind;
     std::string sound;
+    std::optional<double> scale = {};
 };
 
 class FilledPiece : public Item {

@@ -45,6 +45,7 @@ struct Cell {
 
 enum class Opening { BackButton, Instruction, LayoutTimer };
 
+// The number shadow sheets lay out with it too, with no instruction.
 struct ControllerParams {
     const char* type;
     std::vector<Opening> opening;  // the created handler, in order

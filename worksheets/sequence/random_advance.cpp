@@ -9,6 +9,7 @@ void randomRoomAdvance(World& world, const RandomSet& set) {
 }
 
 void RandomPuzzleAdvance::onCreate() {
+    if (!row_.cheer.empty()) world().play(row_.cheer, 0, false);
     world().reseedFromClock();
     setTimer(0, row_.delay);
 }

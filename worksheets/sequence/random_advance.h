@@ -28,6 +28,9 @@ struct RandomAdvanceRow {
     std::string kind;
     RandomSet set;
     int delay;  // frames from creation to the draw
+    // Played at priority 0 when created, before the reseed, for the sets
+    // that cheer; "" for the silent ones.
+    std::string cheer = {};
 };
 
 class RandomPuzzleAdvance : public Item {
