@@ -66,7 +66,7 @@ LETTER_NAMES = {
     "S": "ess", "T": "tee", "U": "you", "V": "vee", "W": "double you",
     "X": "ex", "Y": "why", "Z": "zee",
 }
-# After these words "A" and "I" are letters too ("A is for apple").
+# Before these words "A" and "I" are letters too ("A is for apple").
 LETTER_CONTEXT = {"is", "for", "says", "and", "or", "as", "in"}
 TOKEN = re.compile(r"[A-Za-z]+|[^A-Za-z]+")
 
@@ -80,8 +80,10 @@ def spoken_text(words):
         if len(t) != 1 or not t.isupper():
             continue
         if t in ("A", "I"):
-            nxt = tokens[letters[n + 1]].lower() if n + 1 < len(letters) else None
-            if nxt is not None and nxt not in LETTER_CONTEXT:
+            nxt = tokens[letters[n + 1]] if n + 1 < len(letters) else None
+            # In a run of letters ("A B C", "H I J") it is a letter too.
+            run = nxt is not None and len(nxt) == 1 and nxt.isupper()
+            if nxt is not None and not run and nxt.lower() not in LETTER_CONTEXT:
                 continue
         out[i] = LETTER_NAMES[t]
     return "".join(out).strip()

@@ -139,6 +139,8 @@ class LetterNames(unittest.TestCase):
             ("W", "double you"),
             ("forty two", "forty two"),
             ("a and A", "a and ay"),
+            ("A B C", "ay bee see"),
+            ("H I J, now I know my A B C", "aitch eye jay, now I know my ay bee see"),
         ]
         for words, spoken in cases:
             with self.subTest(words):

@@ -13,7 +13,7 @@
 #include "content/content.h"
 #include "lessons/english/english.h"
 #include "tests/support/harness.h"
-#include "tests/support/layout.h"
+#include "tests/support/touch.h"
 
 namespace mc::test {
 namespace {
@@ -131,9 +131,19 @@ TEST(EnglishReach, PhonicsLetterStepsLeadToTheFirstScreenOfTheNeighbouringLetter
     EXPECT_EQ(e.at("rm_phonics_z_3").size(), 3u) << "home, back a screen, back a letter";
 }
 
+// Items a child can touch: everything but the speakers that take no input,
+// the label in front of the pre-writing stroke and what is never shown (the
+// ad items).
+bool touchable(const Item& it) {
+    if (!it.visible) return false;
+    if (dynamic_cast<const DepthSprite*>(&it)) return false;
+    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
+    return true;
+}
+
 TEST(EnglishScreens, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
-    auto check = [&](const std::string& screen) { expectTouchLayout(h.world(), screen); };
+    auto check = [&](const std::string& screen) { expectTouchedItemsLargeOnScreenAndApart(h.world(), screen, touchable); };
     for (const auto& s : englishScreens()) {
         h.run("goto " + s + "\nframes 1");
         check(s);

@@ -6,8 +6,9 @@
 
 #include "app/buttons.h"
 #include "content/content.h"
+#include "lessons/topics/awareness_science.h"
 #include "tests/support/harness.h"
-#include "tests/support/layout.h"
+#include "tests/support/touch.h"
 
 namespace mc::test {
 namespace {
@@ -132,13 +133,25 @@ TEST(ScienceScreens, EveryScreenLeadsBackToItsMenu) {
         for (const auto& s : r.screens) EXPECT_EQ(tapped(s, r.home), r.menu) << s;
 }
 
+// Items a child can touch: everything but the narration, which takes no
+// input, and what is never shown (the ad items).
+bool touchable(const Item& it) {
+    if (!it.visible) return false;
+    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
+    return true;
+}
+
 TEST(ScienceScreens, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
     for (const auto& r : runs())
         for (const auto& s : r.screens) {
             h.run("goto " + s + "\nframes 1");
-            // A shake takes an expression card 5 pixels either way.
-            expectTouchLayout(h.world(), s, 5);
+            for (const Item* it : expectTouchedItemsLargeOnScreenAndApart(h.world(), s, touchable)) {
+                if (!dynamic_cast<const ShakingExpressionCard*>(it)) continue;
+                // A shake takes the card 5 pixels either way.
+                const Box b = it->box();
+                EXPECT_TRUE(b.left >= 5 && b.right <= World::kWidth - 5) << s << " " << it->kindName();
+            }
         }
 }
 
