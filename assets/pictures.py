@@ -2,13 +2,17 @@
 """Pictures for every sprite of the sprite table.
 
 Each sprite gets OUT/<name>.png of exactly its box size (width x height), so
-a picture never changes the box or the origin; a box longer than 1024 pixels
-on a side (the title) is drawn smaller, in the box's proportions, and shown
-stretched to its box, since decoding a screen-sized picture would hold up the
-app's first frame. The mapping table says what
+a picture never changes the box or the origin; a box of more pixels than a
+1024 x 1024 square (the title) is drawn smaller, 1024 on its longer side, in
+the box's proportions, and shown stretched to its box, since decoding a
+screen-sized picture would hold up the app's first frame. A long thin box
+(a side bar) is drawn whole: it decodes quickly, and stretching it would
+cost every frame. The mapping table says what
 each sprite shows (see its header); a sprite with no art is a rounded card
-with its word in Andika. Only changed pictures are drawn again. A row that
-fails is logged and the sprite becomes a card.
+with its word in Andika. A sprite of several subimages is one picture of
+them side by side, left to right, each of the box's size, each drawn from
+its own row (NAME:K). Only changed pictures are drawn again. A row that
+fails is logged and the sprite (or that subimage) becomes a card.
 
     pictures.py SPRITES_TSV MAPPING_TSV OPENMOJI_SVG_DIR OUT_DIR [--jobs N]
 """
@@ -35,6 +39,8 @@ PALETTE = ["#e8453c", "#f59a23", "#f4c20d", "#3cba54", "#2e9be6", "#8e5bd6", "#e
 CARD_PALETTE = ["#fde2e1", "#feecd4", "#fdf5cc", "#dcf3e0", "#d8ecfb", "#e9dff8", "#fbdeec", "#d4f1ee"]
 LOOKS = ("picture", "card", "silhouette")
 HEX = re.compile(r"[0-9A-F]{2,6}(-[0-9A-F]{2,6})*\Z")
+RGB = re.compile(r"[0-9A-Fa-f]{6}\Z")
+MAX_FRAMES = 64
 
 
 def colour(name, palette):
@@ -91,6 +97,23 @@ def emoji_body(svg_dir, hexcode):
     return (vb.group(1) if vb else "0 0 72 72"), m.group(1)
 
 
+def line_body(svg_dir, hexcode):
+    """OpenMoji's line drawing of an emoji: black lines, open inside, to colour in."""
+    black = os.path.join(os.path.dirname(os.path.dirname(svg_dir)), "black", "svg")
+    return emoji_body(black, hexcode)
+
+
+def rgb(text):
+    if not RGB.match(text):
+        raise ValueError(f"bad colour {text!r}")
+    return "#" + text.lower()
+
+
+def darker(colour, k=0.8):
+    r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02x%02x%02x" % (int(r * k), int(g * k), int(b * k))
+
+
 def star_points(n, outer, inner, cx=50, cy=50):
     import math
     pts = []
@@ -140,6 +163,17 @@ STROKES = {
     "up_curve": "M10 20 C10 90 90 90 90 20",
     "left_curve": "M75 8 C5 8 5 92 75 92",
     "right_curve": "M25 8 C95 8 95 92 25 92",
+}
+
+
+# Pictures of our own, in a 100 x 100 square.
+ICONS = {
+    # A rubber: pink, in a blue sleeve, tilted as if rubbing out.
+    "eraser": f'<g transform="rotate(-35 50 50)" stroke="{INK}" stroke-width="3" stroke-linejoin="round">'
+              '<rect x="12" y="33" width="76" height="34" rx="7" fill="#f4a6c0"/>'
+              '<path d="M55 33 H81 A7 7 0 0 1 88 40 V60 A7 7 0 0 1 81 67 H55 Z" fill="#5aa9e6"/></g>'
+              f'<path d="M16 90 H60" stroke="{INK}" stroke-width="3" stroke-linecap="round" '
+              'stroke-dasharray="6 6"/>',
 }
 
 
@@ -196,12 +230,17 @@ def square_svg(x, y, w, h, body):
             f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
 
 
+def fitted_svg(x, y, w, h, view_box_and_body):
+    """An OpenMoji drawing fitted into the rectangle, aspect kept."""
+    vb, body = view_box_and_body
+    return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="{vb}" '
+            f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+
+
 def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     """SVG for one piece of art, fitted into the rectangle, aspect kept."""
     if art.startswith("emoji:"):
-        vb, body = emoji_body(svg_dir, art[len("emoji:"):])
-        return (f'<svg x="{x:.2f}" y="{y:.2f}" width="{w:.2f}" height="{h:.2f}" viewBox="{vb}" '
-                f'preserveAspectRatio="xMidYMid meet">{body}</svg>')
+        return fitted_svg(x, y, w, h, emoji_body(svg_dir, art[len("emoji:"):]))
     if art.startswith("shape:"):
         name = art[len("shape:"):]
         if name not in SHAPES:
@@ -214,6 +253,34 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
             raise ValueError(f"unknown stroke {name!r}")
         return square_svg(x, y, w, h, f'<path d="{STROKES[name]}" fill="none" stroke="{colour(sprite, PALETTE)}" '
                                       f'stroke-width="9" stroke-linecap="round"/>')
+    if art.startswith("line:"):
+        return fitted_svg(x, y, w, h, line_body(svg_dir, art[len("line:"):]))
+    if art.startswith("icon:"):
+        name = art[len("icon:"):]
+        if name not in ICONS:
+            raise ValueError(f"unknown icon {name!r}")
+        return square_svg(x, y, w, h, ICONS[name])
+    if art.startswith("paint:"):
+        # A round blob of the paint, outlined, with a shine.
+        fill = rgb(art[len("paint:"):])
+        return square_svg(x, y, w, h, f'<circle cx="50" cy="50" r="44" fill="{fill}" stroke="{INK}" '
+                                      f'stroke-width="4"/><ellipse cx="35" cy="32" rx="11" ry="7" '
+                                      f'fill="#ffffff" fill-opacity="0.55" transform="rotate(-30 35 32)"/>')
+    if art.startswith("panel:"):
+        # A flat bar with a darker rim, the whole box.
+        fill = rgb(art[len("panel:"):])
+        rim = max(2.0, min(w, h) * 0.03)
+        return (f'<rect x="{x + rim / 2:.2f}" y="{y + rim / 2:.2f}" width="{w - rim:.2f}" height="{h - rim:.2f}" '
+                f'fill="{fill}" stroke="{darker(fill)}" stroke-width="{rim:.2f}"/>')
+    if art.startswith("dot:"):
+        # A brush size at its true size: a disc of that radius in pixels.
+        try:
+            r = float(art[len("dot:"):])
+        except ValueError:
+            raise ValueError(f"bad size in {art!r}") from None
+        if not 0 < r <= min(w, h) / 2:
+            raise ValueError(f"a dot of {r} does not fit")
+        return f'<circle cx="{x + w / 2:.2f}" cy="{y + h / 2:.2f}" r="{r:.2f}" fill="{INK}"/>'
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")
@@ -241,8 +308,9 @@ def card_svg(label, name, x, y, w, h, art=None):
     return "".join(parts)
 
 
-def resolve(mapping, sprites, name, depth=0):
-    """(look, art, art's sprite, art's label) with of: followed to its end."""
+def resolve(mapping, sprites, name, depth=0, sprite=None):
+    """(look, art, art's sprite, art's label) with of: followed to its end;
+    name may be a subimage's row of the sprite."""
     found = mapping.find(name)
     if found is None:
         return None
@@ -256,17 +324,18 @@ def resolve(mapping, sprites, name, depth=0):
         art, owner, depth = deeper[1], other, depth + 1
     if art.startswith("of:"):
         raise ValueError("of: rows go round in a circle")
-    label = sprites[owner]["label"] if owner in sprites else sprites[name]["label"]
+    label = sprites[owner]["label"] if owner in sprites else sprites[sprite or name]["label"]
     return look, art, owner, label
 
 
-def sprite_svg(row, mapping, sprites, svg_dir):
-    """The whole SVG document for one sprite, and whether it fell back to a card."""
+def picture_body(key, row, mapping, sprites, svg_dir):
+    """The SVG of one picture of the sprite (its own row, or a subimage's) and
+    why it fell back to a card, if it did."""
     name, label = row["name"], row["label"]
     w, h = row["w"], row["h"]
     body, fallback = None, None
     try:
-        found = resolve(mapping, sprites, name)
+        found = resolve(mapping, sprites, key, sprite=name)
         if found is not None:
             look, art, owner, art_label = found
 
@@ -288,9 +357,45 @@ def sprite_svg(row, mapping, sprites, svg_dir):
         body = None
     if body is None:
         body = card_svg(label, name, 0, 0, w, h)
-    doc = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-           f'viewBox="0 0 {w} {h}">{body}</svg>')
-    return doc, fallback
+    return body, fallback
+
+
+def frames(row):
+    try:
+        n = int(row.get("subimages") or 1)
+    except ValueError:
+        return 1
+    return max(1, min(n, MAX_FRAMES))
+
+
+def frame_keys(row, mapping):
+    """The row each picture of the sprite is drawn from, left to right: a
+    subimage's own row where it has one, else the sprite's."""
+    name = row["name"]
+    n = frames(row)
+    if n == 1:
+        return [name]
+    return [f"{name}:{k}" if mapping.find(f"{name}:{k}") is not None else name for k in range(n)]
+
+
+def has_art(row, mapping):
+    return any(mapping.find(key) is not None for key in frame_keys(row, mapping))
+
+
+def sprite_svg(row, mapping, sprites, svg_dir):
+    """The whole SVG document for one sprite, and whether it fell back to a card."""
+    w, h = row["w"], row["h"]
+    keys = frame_keys(row, mapping)
+    parts, fallbacks = [], []
+    for k, key in enumerate(keys):
+        body, fallback = picture_body(key, row, mapping, sprites, svg_dir)
+        if fallback is not None:
+            fallbacks.append(fallback if len(keys) == 1 else f"subimage {k}: {fallback}")
+        parts.append(body if len(keys) == 1 else
+                     f'<svg x="{k * w}" y="0" width="{w}" height="{h}" viewBox="0 0 {w} {h}">{body}</svg>')
+    doc = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w * len(keys)}" height="{h}" '
+           f'viewBox="0 0 {w * len(keys)} {h}">{"".join(parts)}</svg>')
+    return doc, ("; ".join(fallbacks) if fallbacks else None)
 
 
 def rasterise(doc, name, w, h, out_dir):
@@ -315,9 +420,16 @@ MAX_SIDE = 1024
 
 
 def picture_size(w, h):
-    """The PNG's size: the box's, scaled down to MAX_SIDE on its longer side."""
-    k = min(1.0, MAX_SIDE / max(w, h))
+    """The PNG's size: the box's, or for a box of more than MAX_SIDE squared
+    pixels, scaled down to MAX_SIDE on its longer side."""
+    k = min(1.0, MAX_SIDE / max(w, h)) if w * h > MAX_SIDE * MAX_SIDE else 1.0
     return max(1, round(w * k)), max(1, round(h * k))
+
+
+def strip_size(w, h, subimages=1):
+    """A sprite's PNG: its subimages side by side, each of picture_size."""
+    fw, fh = picture_size(w, h)
+    return fw * max(1, subimages), fh
 
 
 def box(row):
@@ -363,20 +475,20 @@ def main(argv=None):
         doc, fallback = sprite_svg(row, mapping, sprites, args.svg_dir)
         if fallback is not None:
             pipeline.log(STEP, f"{name}: {fallback}; drawn as a card")
-        if fallback is None and mapping.find(name) is not None:
+        if fallback is None and has_art(row, mapping):
             pictures += 1
         else:
             cards += 1
-        key = pipeline.digest({"svg": doc, "size": picture_size(row["w"], row["h"])})
+        size = strip_size(row["w"], row["h"], frames(row))
+        key = pipeline.digest({"svg": doc, "size": size})
         if cache.fresh(name, key, os.path.join(args.out, name + ".png")):
             kept += 1
         else:
-            todo.append((name, row, doc, key))
+            todo.append((name, size, doc, key))
 
     failed = 0
-    results = pipeline.run_all(args.jobs, lambda t: rasterise(t[2], t[0], *picture_size(t[1]["w"], t[1]["h"]), args.out),
-                               todo)
-    for (name, _row, _doc, key), err in results:
+    results = pipeline.run_all(args.jobs, lambda t: rasterise(t[2], t[0], *t[1], args.out), todo)
+    for (name, _size, _doc, key), err in results:
         if err is None:
             cache.put(name, key)
         else:

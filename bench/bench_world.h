@@ -38,4 +38,20 @@ private:
     World world_;
 };
 
+// A fast stroke: held, back and forth across the pad's canvas 200 pixels a
+// frame, a little lower at each turn.
+struct FastStroke {
+    static constexpr double kLeft = 300, kRight = 1500, kStep = 200;
+    double x = kLeft, dx = kStep, y = 300;
+    FrameInput next() {
+        x += dx;
+        if (x > kRight || x < kLeft) {
+            dx = -dx;
+            x += 2 * dx;
+            y = y > 800 ? 300 : y + 60;
+        }
+        return {x, y, false, false};
+    }
+};
+
 }  // namespace mc::bench

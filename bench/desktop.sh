@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Desktop numbers under Xvfb with the software renderer and a Release build:
 # start-up to the first frame shown, resident memory and processor time of
-# an idle main menu, and the time to draw one frame of the busiest menu.
+# an idle main menu, resident memory on the drawing pad painted on, and the
+# time to draw one frame of the busiest menu and of the pad while it paints.
 #   bench/desktop.sh [BUILD_DIR]      (default: build, configured if missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,5 +49,16 @@ awk -v c="$((c1 - c0))" -v hz="$ticks" -v ns="$((t1 - t0))" \
   'BEGIN { printf "idle main menu: %.1f%% of one core over %.0f s\n", 100 * c / hz / (ns / 1e9), ns / 1e9 }'
 echo "resident memory on the main menu: $((rss / 1024)) MB (peak $((hwm / 1024)) MB)"
 
-# One frame of the busiest menu, drawn in full.
+# The drawing pad, painted across in a few strokes, its canvas shown.
+printf 'goto rm_c_animals_01\nframes 5\npress 300 300\nmove 1500 300\nmove 300 600\nmove 1500 900\nrelease 1500 900\ntap 96 488\npress 600 200\nmove 900 1000\nrelease 900 1000\nframes 1200\n' >"$tmp/pad.script"
+"$bin" --script "$tmp/pad.script" 2>/dev/null &
+app=$!
+sleep 6
+rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$app/status")
+hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$app/status")
+kill "$app"
+wait "$app" 2>/dev/null || true
+echo "resident memory on the pad screen: $((rss / 1024)) MB (peak $((hwm / 1024)) MB)"
+
+# One frame of the busiest menu, drawn in full; one of the pad while a stroke paints.
 "$build/mc_desktop_bench" --benchmark_min_time=2 2>/dev/null | grep -E '^BM_'

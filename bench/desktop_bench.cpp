@@ -1,5 +1,6 @@
-// Drawing the busiest menu in a real window (run under Xvfb by
-// bench/desktop.sh, with SDL_RENDER_DRIVER=software for the software renderer).
+// Drawing the busiest menu, and the drawing pad while a stroke paints, in a
+// real window (run under Xvfb by bench/desktop.sh, with
+// SDL_RENDER_DRIVER=software for the software renderer).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "bench/bench_world.h"
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/headless/script.h"
@@ -87,6 +89,42 @@ void BM_DrawMenuFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+Menu& padScreen() {
+    static Menu m = [] {
+        Menu menu = openApp();
+        if (!menu.world) return menu;
+        menu.world->requestScreenAtFrameEnd("rm_c_animals_01");
+        for (int i = 0; i < 2; ++i) menu.world->frame({});
+        // The largest brush, held on the canvas.
+        menu.world->frame({96, 296, true, false});
+        menu.world->frame({96, 296, false, true});
+        menu.world->frame({624, 296, true, false});
+        menu.world->frame({624, 296, false, true});
+        menu.world->frame({300, 300, true, false});
+        return menu;
+    }();
+    return m;
+}
+
+// One frame of the pad while the pointer paints 200 pixels on: the canvas's
+// changed part copied to its texture and the whole screen drawn; with
+// argument 1 also shown letterboxed in the window.
+void BM_DrawPadStrokeFrame(benchmark::State& state) {
+    Menu& m = padScreen();
+    if (!m.world) {
+        state.SkipWithError("no window");
+        return;
+    }
+    const bool present = state.range(0) != 0;
+    mc::bench::FastStroke stroke;
+    for (auto _ : state) {
+        m.world->frame(stroke.next());
+        m.renderer->takeChanged();
+        if (present) m.renderer->present();
+    }
+}
+BENCHMARK(BM_DrawPadStrokeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // An idle frame: nothing moved, so nothing is drawn again.
 void BM_IdleMenuFrame(benchmark::State& state) {

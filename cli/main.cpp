@@ -50,6 +50,27 @@ std::string programDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// The shot of a headless run needs SDL: the window module is loaded at the
+// first shot, so a run that never shoots never pays for it.
+bool headlessShot(const mc::DrawList& frame, const std::string& file, std::string& err) {
+    static mc::ShotMain entry = nullptr;
+    if (!entry) {
+        const std::string module = programDir() + "/" + mc::kWindowModule;
+        void* lib = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            err = std::string("cannot load the drawing: ") + dlerror();
+            return false;
+        }
+        entry = reinterpret_cast<mc::ShotMain>(dlsym(lib, mc::kShotEntry));
+        if (!entry) {
+            err = module + " has no " + mc::kShotEntry;
+            return false;
+        }
+    }
+    const mc::ShotArgs args{&frame, file.c_str(), &err};
+    return entry(&args);
+}
+
 int runWindow(const mc::WindowArgs& args) {
     const std::string module = programDir() + "/" + mc::kWindowModule;
     void* lib = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -137,8 +158,12 @@ int main(int argc, char** argv) {
     platform.attach(&world);
     world.start();
     mc::ScriptRunner runner(world, &platform, std::cout);
+    mc::ScriptHooks hooks;
+    hooks.shot = [&](const std::string& png, std::string& err) {
+        return headlessShot(platform.renderer().lastFrame(), png, err);
+    };
     mc::RunResult result;
-    if (in) result = runner.run(*in);
+    if (in) result = runner.run(*in, &hooks);
     std::cout.flush();
     if (result.status != 0) std::cerr << result.error << "\n";
     return result.status;

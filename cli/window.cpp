@@ -1,11 +1,13 @@
 // The window module: the app in a desktop window (SDL), with or without a
-// script.
+// script; and the shots of headless runs, drawn the way the window draws.
 #include <iostream>
+#include <memory>
 
 #include "cli/window.h"
 #include "content/content.h"
 #include "runtime/headless/script.h"
 #include "runtime/sdl/desktop.h"
+#include "runtime/sdl/offscreen.h"
 #include "runtime/world.h"
 
 extern "C" __attribute__((visibility("default"))) int mirtlecove_window_main(const mc::WindowArgs* args) {
@@ -25,4 +27,23 @@ extern "C" __attribute__((visibility("default"))) int mirtlecove_window_main(con
     std::cout.flush();
     if (result.status != 0) std::cerr << result.error << "\n";
     return result.status;
+}
+
+namespace {
+class StderrLog final : public mc::Logger {
+public:
+    void log(std::string_view line) override { std::cerr << "mirtlecove: " << line << '\n'; }
+};
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool mirtlecove_headless_shot(const mc::ShotArgs* args) {
+    // Kept for the run: a second shot finds its pictures decoded.
+    static StderrLog log;
+    static std::unique_ptr<mc::sdl::OffscreenScreen> screen;
+    if (!screen) {
+        screen = mc::sdl::OffscreenScreen::open("", log, *args->err);
+        if (!screen) return false;
+    }
+    screen->draw(*args->frame);
+    return screen->writePng(args->file, *args->err);
 }

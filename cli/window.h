@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <istream>
+#include <string>
 
 namespace mc {
+
+struct DrawList;
 
 struct WindowArgs {
     const char* assets;  // "" = <program's directory>/assets
@@ -18,5 +21,15 @@ struct WindowArgs {
 using WindowMain = int (*)(const WindowArgs*);
 inline constexpr const char* kWindowModule = "libmirtlecove-window.so";
 inline constexpr const char* kWindowEntry = "mirtlecove_window_main";
+
+// A headless run's shot: its last frame drawn as the window's software
+// renderer draws it, written as a 1920 x 1080 PNG.
+struct ShotArgs {
+    const DrawList* frame;
+    const char* file;
+    std::string* err;  // why, when it returns false
+};
+using ShotMain = bool (*)(const ShotArgs*);
+inline constexpr const char* kShotEntry = "mirtlecove_headless_shot";
 
 }  // namespace mc

@@ -233,10 +233,12 @@ ScreenDef menuScreen(std::string_view name) {
 
 Section titleAndMenus() {
     Section s;
-    // The title: its timer item shows the title picture; the ad set-up
-    // starts here and outlives it.
-    s.screens.push_back(
-        {"rm_title", {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2}, {"Obj_AdMob", 0, 0}}});
+    // The title: its timer item shows the title picture; the pad settings
+    // are cleared and the ad set-up starts here, and the ad set-up outlives it.
+    s.screens.push_back({"rm_title",
+                         {{"obj_title_next_room", World::kWidth / 2, World::kHeight / 2},
+                          {"obj_settings", 0, 0},
+                          {"Obj_AdMob", 0, 0}}});
     s.sprites.push_back(centred("obj_title_next_room", World::kWidth, World::kHeight, "Mirtle Cove"));
     for (const char* k : kAdKinds) s.sprites.push_back(centred(k, 0, 0, ""));
 

@@ -13,8 +13,6 @@ const std::vector<std::string>& notYetBuilt() {
         "rm_count_object_01", "rm_num_quiz_1",
         // General science
         "rmanimalquiz1", "rmgsfruitsquiz1", "rmgsvegquiz1", "rm_click_living",
-        // Drawing pad
-        "rm_c_animals_01",
     };
     return names;
 }

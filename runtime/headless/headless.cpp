@@ -20,7 +20,7 @@ HeadlessPlatform::HeadlessPlatform(std::ostream& trace, std::string osType)
 Platform HeadlessPlatform::platform() {
     Platform p;
     p.audio = this;
-    p.renderer = this;
+    p.renderer = &renderer_;
     p.os = this;
     p.ads = this;
     p.clock = this;
@@ -62,11 +62,6 @@ void HeadlessPlatform::stopAll() {
 void HeadlessPlatform::endFrame() {
     for (int v = 0; v < voices_.size(); ++v)
         if (voices_.voice(v).busy && voiceEnds_[static_cast<size_t>(v)] <= frame_) voices_.finished(v);
-}
-
-int HeadlessPlatform::createSurface(int, int) {
-    surfaces_.insert(nextSurface_);
-    return nextSurface_++;
 }
 
 void HeadlessPlatform::openUrl(const std::string& url) {

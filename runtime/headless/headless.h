@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/frame_recorder.h"
 #include "runtime/json.h"
 #include "runtime/platform.h"
 #include "runtime/voices.h"
@@ -33,7 +33,6 @@ private:
 };
 
 class HeadlessPlatform final : public Audio,
-                               public Renderer,
                                public Os,
                                public AdsClient,
                                public Clock,
@@ -57,18 +56,11 @@ public:
     void stop(const SoundDef& sound) override;
     void stopAll() override;
     void endFrame() override;
-    // Renderer: nothing is drawn; surfaces are only counted.
-    void sprite(const SpriteDef&, int, double, double, double, double, double, uint32_t, double) override {}
-    void text(const FontDef&, std::string_view, double, double, HAlign, VAlign, uint32_t, double) override {}
-    void circle(double, double, double, uint32_t, double) override {}
-    int createSurface(int width, int height) override;
-    bool surfaceExists(int surface) const override { return surfaces_.count(surface) != 0; }
-    void freeSurface(int surface) override { surfaces_.erase(surface); }
-    void setTarget(int) override {}
-    void clearTarget(uint32_t, double) override {}
-    void drawSurface(int, double, double) override {}
-    void setBlend(Blend) override {}
-    size_t surfaceCount() const { return surfaces_.size(); }
+    // Drawing: surfaces are real pixels; the screen is the last frame's list
+    // of calls, which a shot draws the way the window does.
+    FrameRecorder& renderer() { return renderer_; }
+    const FrameRecorder& renderer() const { return renderer_; }
+    size_t surfaceCount() const { return renderer_.surfaces().count(); }
     // Os
     void openUrl(const std::string& url) override;
     void shareText(const std::string& text) override;
@@ -98,12 +90,11 @@ private:
     int soundId(const SoundDef& s);
 
     TraceWriter trace_;
+    FrameRecorder renderer_{*this};
     std::string os_;
     VoiceTable voices_;
     std::vector<int64_t> voiceEnds_;  // frame at which each voice falls silent
     std::unordered_map<std::string, int> soundIds_;
-    std::set<int> surfaces_;
-    int nextSurface_ = 1;
     int64_t frame_ = 0;
     int64_t micros_ = 0;
     bool quit_ = false;

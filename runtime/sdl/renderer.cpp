@@ -120,13 +120,13 @@ SDL_Surface* makeCard(int width, int height, std::string_view name, const std::s
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile)
-    : r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)) {}
+    : FrameRecorder(log), r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto* m : {&pictures_, &cards_, &texts_})
         for (auto& [k, t] : *m)
             if (t.tex) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : surfaces_)
+    for (auto& [k, t] : canvases_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
@@ -153,99 +153,46 @@ void SdlRenderer::warnOnce(const std::string& key, const std::string& line) {
     if (warned_.insert(key).second) log_.log(line);
 }
 
-// ---- recording ------------------------------------------------------------
-
-void SdlRenderer::record(Cmd c) {
-    if (recTarget_ != 0 && c.op != Op::Target) drawsOffScreen_ = true;
-    now_.push_back(std::move(c));
-}
-
-void SdlRenderer::beginFrame() {
-    Cmd c{Op::Begin};
-    c.a = static_cast<int>(recBlend_);
-    c.b = recTarget_;
-    record(std::move(c));
-}
-
-void SdlRenderer::sprite(const SpriteDef& s, int subimage, double x, double y, double xs, double ys,
-                         double angle, uint32_t colour, double alpha) {
-    Cmd c{Op::Sprite, &s, subimage};
-    c.x = x, c.y = y, c.xs = xs, c.ys = ys, c.angle = angle, c.colour = colour, c.alpha = alpha;
-    record(std::move(c));
-}
-
-void SdlRenderer::text(const FontDef& font, std::string_view text, double x, double y, HAlign h, VAlign v,
-                       uint32_t colour, double alpha) {
-    Cmd c{Op::Text, &font, static_cast<int>(h), static_cast<int>(v)};
-    c.x = x, c.y = y, c.colour = colour, c.alpha = alpha, c.text = std::string(text);
-    record(std::move(c));
-}
-
-void SdlRenderer::circle(double x, double y, double radius, uint32_t colour, double alpha) {
-    Cmd c{Op::Circle};
-    c.x = x, c.y = y, c.xs = radius, c.colour = colour, c.alpha = alpha;
-    record(std::move(c));
-}
-
-int SdlRenderer::createSurface(int width, int height) {
-    const int id = nextSurface_++;
-    live_.insert(id);
-    drawsOffScreen_ = true;
-    record(Cmd{Op::Create, nullptr, id, std::max(1, width), std::max(1, height)});
-    return id;
-}
-
-void SdlRenderer::freeSurface(int surface) {
-    if (!live_.erase(surface)) return;
-    drawsOffScreen_ = true;
-    if (recTarget_ == surface) recTarget_ = 0;
-    record(Cmd{Op::Free, nullptr, surface});
-}
-
-void SdlRenderer::setTarget(int surface) {
-    if (surface != 0 && !live_.count(surface)) {
-        warnOnce("target", "drawing target " + std::to_string(surface) + " is no surface: drawing to the screen");
-        surface = 0;
-    }
-    recTarget_ = surface;
-    record(Cmd{Op::Target, nullptr, surface});
-}
-
-void SdlRenderer::clearTarget(uint32_t colour, double alpha) {
-    Cmd c{Op::Clear};
-    c.colour = colour, c.alpha = alpha;
-    record(std::move(c));
-}
-
-void SdlRenderer::drawSurface(int surface, double x, double y) {
-    Cmd c{Op::DrawSurface, nullptr, surface};
-    c.x = x, c.y = y;
-    record(std::move(c));
-}
-
-void SdlRenderer::setBlend(Blend blend) {
-    recBlend_ = blend;
-    record(Cmd{Op::Blend, nullptr, static_cast<int>(blend)});
-}
+// ---- frames ----------------------------------------------------------------
 
 void SdlRenderer::endFrame() {
-    const bool same = !drawsOffScreen_ && now_ == last_;
-    if (!same) {
-        // Only drawn frames age textures: an idle screen keeps its own.
-        if (++frames_ % 60 == 0) sweep();
-        preloadPictures();
-        for (const Cmd& c : now_) execute(c);
-        useTarget(0);
-        SDL_SetRenderTarget(r_, nullptr);
-        changed_ = true;
+    const bool same = finishFrame(true);
+    if (same && !force_) return;
+    force_ = false;
+    draw(lastFrame());
+}
+
+void SdlRenderer::invalidate() {
+    force_ = true;
+    // Whatever the textures of shown surfaces held may be gone with the device.
+    for (auto& [k, t] : canvases_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    canvases_.clear();
+}
+
+void SdlRenderer::draw(const DrawList& frame) {
+    // Only drawn frames age textures: an idle screen keeps its own.
+    if (++frames_ % 60 == 0) sweep();
+    preloadPictures(frame);
+    SDL_SetRenderTarget(r_, screen_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, red(kBackground), green(kBackground), blue(kBackground), 255);
+    SDL_RenderClear(r_);
+    blend_ = frame.blend;
+    for (auto& [k, t] : canvases_) t.drawn = false;
+    for (const DrawCmd& c : frame.cmds) execute(c);
+    // A surface not shown in this frame lets its texture go: it is made
+    // again, whole, if the surface shows up again.
+    for (auto it = canvases_.begin(); it != canvases_.end();) {
+        if (it->second.drawn) {
+            ++it;
+            continue;
+        }
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = canvases_.erase(it);
     }
-    // Off-screen drawing must run every time, so such a frame is never "the same".
-    if (drawsOffScreen_)
-        last_.clear();
-    else
-        last_.swap(now_);
-    now_.clear();
-    drawsOffScreen_ = false;
+    SDL_SetRenderTarget(r_, nullptr);
+    changed_ = true;
 }
 
 bool SdlRenderer::takeChanged() {
@@ -256,78 +203,72 @@ bool SdlRenderer::takeChanged() {
 
 // ---- execution ------------------------------------------------------------
 
-void SdlRenderer::useTarget(int surface) {
-    auto it = surfaces_.find(surface);
-    SDL_Texture* t = (surface != 0 && it != surfaces_.end()) ? it->second.tex : screen_;
-    target_ = t == screen_ ? 0 : surface;
-    SDL_SetRenderTarget(r_, t);
-}
-
-void SdlRenderer::applyBlend(Blend b) { blend_ = b; }
-
-void SdlRenderer::execute(const Cmd& c) {
+void SdlRenderer::execute(const DrawCmd& c) {
     switch (c.op) {
-        case Op::Begin: {
-            SDL_SetRenderTarget(r_, screen_);
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r_, red(kBackground), green(kBackground), blue(kBackground), 255);
-            SDL_RenderClear(r_);
-            blend_ = static_cast<Blend>(c.a);
-            useTarget(c.b);
-            break;
-        }
-        case Op::Sprite: drawSprite(c); break;
-        case Op::Text: drawText(c); break;
-        case Op::Circle: drawCircle(c); break;
-        case Op::Create: {
-            SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.b, c.c);
-            if (!t) {
-                warnOnce("surface", std::string("cannot make a drawing surface: ") + SDL_GetError());
-                break;
-            }
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderTarget(r_, t);
-            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
-            SDL_RenderClear(r_);
-            surfaces_[c.a] = Tex{t, c.b, c.c, frames_};
-            useTarget(target_);
-            break;
-        }
-        case Op::Free: {
-            auto it = surfaces_.find(c.a);
-            if (it == surfaces_.end()) break;
-            if (target_ == c.a) useTarget(0);
-            SDL_DestroyTexture(it->second.tex);
-            surfaces_.erase(it);
-            break;
-        }
-        case Op::Target: useTarget(c.a); break;
-        case Op::Clear:
+        case DrawCmd::Op::Sprite: drawSprite(c); break;
+        case DrawCmd::Op::Text: drawText(c); break;
+        case DrawCmd::Op::Circle: drawCircle(c); break;
+        case DrawCmd::Op::Clear:
             SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r_, red(c.colour), green(c.colour), blue(c.colour), alpha8(c.alpha));
             SDL_RenderClear(r_);
             break;
-        case Op::DrawSurface: {
-            auto it = surfaces_.find(c.a);
-            if (it == surfaces_.end() || c.a == target_) break;
-            const SDL_FRect dst{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(it->second.w),
-                                static_cast<float>(it->second.h)};
-            SDL_SetTextureBlendMode(it->second.tex, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyF(r_, it->second.tex, nullptr, &dst);
-            break;
-        }
-        case Op::Blend: applyBlend(static_cast<Blend>(c.a)); break;
+        case DrawCmd::Op::Surface: drawCanvas(c); break;
+        case DrawCmd::Op::Blend: blend_ = static_cast<Blend>(c.a); break;
     }
 }
 
-void SdlRenderer::drawSprite(const Cmd& c) {
+void SdlRenderer::drawCanvas(const DrawCmd& c) {
+    Canvas& canvas = *c.canvas;
+    CanvasTex& t = canvases_[canvas.serial()];
+    t.drawn = true;
+    if (!t.tex) {
+        t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, canvas.width(),
+                                  canvas.height());
+        if (!t.tex) {
+            warnOnce("surface", std::string("cannot show a drawing surface: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(t.tex, nullptr, canvas.pixels(), canvas.pitchBytes());
+        canvas.takeChanged();
+        t.version = canvas.version();
+    } else if (t.version != canvas.version()) {
+        // Only the changed rows and columns travel.
+        const PixelRect r = canvas.takeChanged();
+        if (!r.empty()) {
+            const SDL_Rect rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+            const uint32_t* from = canvas.pixels() + static_cast<size_t>(r.top) * static_cast<size_t>(canvas.width()) +
+                                   static_cast<size_t>(r.left);
+            SDL_UpdateTexture(t.tex, &rect, from, canvas.pitchBytes());
+        }
+        t.version = canvas.version();
+    }
+    // Only where there is paint: the rest is transparent and blending it
+    // would change nothing (and cost the most of the frame).
+    const PixelRect ink = canvas.inked();
+    if (ink.empty()) return;
+    const SDL_Rect src{ink.left, ink.top, ink.right - ink.left, ink.bottom - ink.top};
+    const SDL_FRect dst{static_cast<float>(c.x + ink.left), static_cast<float>(c.y + ink.top),
+                        static_cast<float>(src.w), static_cast<float>(src.h)};
+    SDL_RenderCopyF(r_, t.tex, &src, &dst);
+}
+
+void SdlRenderer::drawSprite(const DrawCmd& c) {
     const auto& s = *static_cast<const SpriteDef*>(c.def);
     if (!(s.width > 0 && s.height > 0) || c.xs == 0 || c.ys == 0) return;
     Tex* t = picture(s);
+    const bool fromPicture = t != nullptr;
     if (!t) t = card(s);
     if (!t || !t->tex) return;
     t->used = frames_;
+    // A picture of several subimages holds them side by side; a card is one.
+    SDL_Rect src{0, 0, t->w, t->h};
+    if (fromPicture && s.subimages > 1 && t->w >= s.subimages) {
+        const int n = s.subimages;
+        src.w = t->w / n;
+        src.x = ((c.a % n) + n) % n * src.w;
+    }
     // The sprite's box at the item's place; a negative scale mirrors it.
     const double l = c.x - s.xorigin * c.xs, r = c.x + (s.width - s.xorigin) * c.xs;
     const double tp = c.y - s.yorigin * c.ys, b = c.y + (s.height - s.yorigin) * c.ys;
@@ -339,12 +280,15 @@ void SdlRenderer::drawSprite(const Cmd& c) {
     SDL_SetTextureColorMod(t->tex, red(c.colour), green(c.colour), blue(c.colour));
     SDL_SetTextureAlphaMod(t->tex, alpha8(c.alpha));
     const bool sub = blend_ == Blend::Subtract && subtractMode_ != 0;
-    SDL_SetTextureBlendMode(t->tex, sub ? static_cast<SDL_BlendMode>(subtractMode_) : SDL_BLENDMODE_BLEND);
+    const bool copy = t->opaque && !sub && c.alpha >= 1 && c.angle == 0;
+    SDL_SetTextureBlendMode(t->tex, sub    ? static_cast<SDL_BlendMode>(subtractMode_)
+                                    : copy ? SDL_BLENDMODE_NONE
+                                           : SDL_BLENDMODE_BLEND);
     // Angles turn anticlockwise on screen; SDL's turn clockwise.
-    SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(r_, t->tex, &src, &dst, -c.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::drawText(const Cmd& c) {
+void SdlRenderer::drawText(const DrawCmd& c) {
     const auto& f = *static_cast<const FontDef*>(c.def);
     if (c.text.empty()) return;
     Tex* t = textTexture(std::clamp(f.size, 4, 1000), c.text);
@@ -361,7 +305,7 @@ void SdlRenderer::drawText(const Cmd& c) {
     SDL_RenderCopyF(r_, t->tex, nullptr, &dst);
 }
 
-void SdlRenderer::drawCircle(const Cmd& c) {
+void SdlRenderer::drawCircle(const DrawCmd& c) {
     const double radius = c.xs;
     if (!(radius > 0) || !std::isfinite(radius)) return;
     const int n = std::clamp(static_cast<int>(radius), 12, 128);
@@ -398,10 +342,10 @@ void SdlRenderer::drawCircle(const Cmd& c) {
 // A new screen brings many pictures at once: decode this frame's new ones on
 // a few threads (decoding is most of the cost), then make the textures here,
 // on the renderer's thread.
-void SdlRenderer::preloadPictures() {
+void SdlRenderer::preloadPictures(const DrawList& frame) {
     std::vector<const SpriteDef*> fresh;
-    for (const Cmd& c : now_) {
-        if (c.op != Op::Sprite) continue;
+    for (const DrawCmd& c : frame.cmds) {
+        if (c.op != DrawCmd::Op::Sprite) continue;
         const auto* s = static_cast<const SpriteDef*>(c.def);
         if (pictures_.count(s->name) || std::find(fresh.begin(), fresh.end(), s) != fresh.end()) continue;
         fresh.push_back(s);
@@ -415,7 +359,13 @@ void SdlRenderer::preloadPictures() {
     };
     const size_t threads = std::min<size_t>(fresh.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&] {
+            work();
+            // A missing picture leaves SDL's error text in this thread's
+            // storage, which only SDL's own threads free when they end.
+            SDL_TLSCleanup();
+        });
     work();
     for (auto& t : pool) t.join();
     for (size_t i = 0; i < fresh.size(); ++i) picture(*fresh[i], decoded[i]);
@@ -432,6 +382,16 @@ SdlRenderer::Tex* SdlRenderer::picture(const SpriteDef& s, SDL_Surface* decoded)
     if (!path) {
         log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
     } else if (SDL_Surface* img = decoded ? decoded : IMG_Load(path->c_str())) {
+        // A picture with no alpha (a flat bar) is copied, not blended, and
+        // gets an alpha for when it fades: blending from RGB takes the
+        // software renderer's slow path, ten times the cost.
+        if (!img->format->Amask) {
+            t.opaque = true;
+            if (SDL_Surface* withAlpha = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                SDL_FreeSurface(img);
+                img = withAlpha;
+            }
+        }
         t.tex = SDL_CreateTextureFromSurface(r_, img);
         t.w = img->w;
         t.h = img->h;
@@ -544,6 +504,14 @@ bool SdlRenderer::shot(const std::string& file, std::string& err) {
     if (ok) ok = IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) err = "cannot write " + file + ": " + SDL_GetError();
     SDL_FreeSurface(s);
+    return ok;
+}
+
+bool SdlRenderer::readScreen(SDL_Surface* into) {
+    if (!into || into->w != static_cast<int>(World::kWidth) || into->h != static_cast<int>(World::kHeight)) return false;
+    SDL_SetRenderTarget(r_, screen_);
+    const bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
+    SDL_SetRenderTarget(r_, nullptr);
     return ok;
 }
 

@@ -55,7 +55,7 @@ class WholeTables(unittest.TestCase):
             if not pipeline.safe_name(name) or not os.path.isfile(path):
                 wrong.append(name)
                 continue
-            want = pictures.picture_size(*box)
+            want = pictures.strip_size(*box, pictures.frames(row))
             if pngread.size(path) != want:
                 wrong.append(f"{name} is {pngread.size(path)}, its box {box}")
         self.assertEqual(wrong, [], f"{len(wrong)} of {len(rows)} sprites have no picture of their box")

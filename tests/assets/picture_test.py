@@ -69,8 +69,9 @@ class PictureStep(unittest.TestCase):
                     self.assertFalse(os.path.exists(self.png(name)))
                     continue
                 got = pngread.size(self.png(name))
-                if max(w, h) <= pictures.MAX_SIDE:
-                    self.assertEqual(got, (w, h))
+                n = pictures.frames(row)
+                if w * h <= pictures.MAX_SIDE ** 2:
+                    self.assertEqual(got, (w * n, h))
                 else:
                     # Screen-sized boxes: at most MAX_SIDE, the box's proportions.
                     self.assertEqual(max(got), pictures.MAX_SIDE)
@@ -127,6 +128,29 @@ class PictureStep(unittest.TestCase):
                 self.assertTrue(any(px[i:i + 3] == ink and px[i + 3] == 255 for i in range(0, len(px), 4)),
                                 "no word on the card")
 
+    def test_subimages_lie_side_by_side_each_from_its_own_row(self):
+        w, h, px = pngread.rgba(self.png("spr_iconsleft"))
+        self.assertEqual((w, h), (7 * 176, 176))
+
+        def frame(k):
+            return [bytes(px[(y * w + x) * 4:(y * w + x) * 4 + 4]) for y in range(h) for x in range(k * 176, (k + 1) * 176)]
+
+        frames = [frame(k) for k in range(7)]
+        for k in range(7):
+            with self.subTest(k):
+                self.assertGreater(sum(1 for p in frames[k] if p[3] > 127), 176 * 176 * 0.05, "empty subimage")
+                for j in range(k):
+                    self.assertNotEqual(frames[k], frames[j], f"subimages {j} and {k} are the same")
+        # A chosen tool is on a card: solid where the plain one is clear.
+        self.assertEqual(frames[0][0][3], 0)
+        self.assertEqual(frames[1][176 * 88 + 12][3], 255)
+        # Without rows every subimage is the sprite's card.
+        w, h, px = pngread.rgba(self.png("obj_three_cards"))
+        self.assertEqual((w, h), (300, 60))
+        rows = [px[y * w * 4:(y + 1) * w * 4] for y in range(h)]
+        for k in (1, 2):
+            self.assertEqual([r[k * 400:(k + 1) * 400] for r in rows], [r[0:400] for r in rows])
+
     def test_second_run_draws_nothing(self):
         status, text = run_pictures(MAPPING, self.out)
         self.assertEqual(status, 0, text)
@@ -166,6 +190,15 @@ class MappingTable(unittest.TestCase):
                 elif art.startswith("of:"):
                     target = art[3:].replace("#", "7").replace("?", "b")
                     self.assertIsNotNone(mapping.find(target), art)
+                elif art.startswith("line:"):
+                    black = os.path.join(os.path.dirname(os.path.dirname(SVG_DIR)), "black", "svg")
+                    self.assertTrue(os.path.isfile(os.path.join(black, art[5:] + ".svg")), art)
+                elif art.startswith("icon:"):
+                    self.assertIn(art[5:], pictures.ICONS)
+                elif art.startswith(("paint:", "panel:")):
+                    self.assertRegex(art[6:], pictures.RGB)
+                elif art.startswith("dot:"):
+                    self.assertGreater(float(art[4:]), 0)
                 else:
                     self.assertEqual(art, "label")
 

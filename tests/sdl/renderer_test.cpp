@@ -39,6 +39,19 @@ protected:
         SDL_FillRect(pic, nullptr, SDL_MapRGBA(pic->format, 255, 255, 255, 255));
         IMG_SavePNG(pic, (dir_ / "pictures" / "spr_white.png").c_str());
         SDL_FreeSurface(pic);
+        // Three subimages side by side, 2 x 2 each: red, green, blue.
+        SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 6, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int k = 0; k < 3; ++k) {
+            const SDL_Rect r{2 * k, 0, 2, 2};
+            SDL_FillRect(strip, &r, SDL_MapRGBA(strip->format, k == 0 ? 255 : 0, k == 1 ? 255 : 0, k == 2 ? 255 : 0, 255));
+        }
+        IMG_SavePNG(strip, (dir_ / "pictures" / "spr_strip.png").c_str());
+        SDL_FreeSurface(strip);
+        // An opaque picture saved without alpha, as the picture step writes flat bars.
+        SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+        SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 200, 30));
+        IMG_SavePNG(rgb, (dir_ / "pictures" / "spr_rgb.png").c_str());
+        SDL_FreeSurface(rgb);
         assets_ = std::make_unique<AssetDir>(dir_.string());
         out_ = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(out_);
@@ -123,6 +136,39 @@ TEST_F(Draw, CardsAndPicturesFillExactlyTheSpritesBox) {
         EXPECT_NE(at((c.want.left + c.want.right) / 2 + 3, (c.want.top + c.want.bottom) / 2 + 3), kBackground);
     }
     EXPECT_EQ(at(1150, 200), 0xFFFFFFu);  // the picture, not a card
+}
+
+TEST_F(Draw, ASubimageIsItsOwnPartOfThePictureStretchedToTheBox) {
+    SpriteDef strip = box("spr_strip", 100, 100, 50, 50);
+    strip.subimages = 3;
+    struct Case {
+        int subimage;
+        uint32_t colour;  // red low
+    } cases[] = {{0, 0x0000FF}, {1, 0x00FF00}, {2, 0xFF0000}, {3, 0x0000FF}, {-1, 0xFF0000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subimage);
+        frame([&] { r_->sprite(strip, c.subimage, 500, 500, 1, 1, 0, kWhite, 1); });
+        EXPECT_EQ(at(500, 500), c.colour) << std::hex << at(500, 500);
+        EXPECT_EQ(at(455, 455), c.colour);
+        EXPECT_EQ(at(544, 544), c.colour);
+        EXPECT_EQ(at(449, 500), kBackground);
+        EXPECT_EQ(at(551, 500), kBackground);
+    }
+    // A sprite of one subimage shows the whole strip.
+    const SpriteDef whole = box("spr_strip", 300, 100, 0, 0);
+    frame([&] { r_->sprite(whole, 0, 0, 0, 1, 1, 0, kWhite, 1); });
+    EXPECT_EQ(at(50, 50), 0x0000FFu);
+    EXPECT_EQ(at(250, 50), 0xFF0000u);
+}
+
+TEST_F(Draw, APictureWithoutAlphaIsOpaqueAndFadesWithItsAlpha) {
+    const SpriteDef rgb = box("spr_rgb", 200, 100, 0, 0);
+    frame([&] { r_->sprite(rgb, 0, 100, 100, 1, 1, 0, kWhite, 1); });
+    EXPECT_EQ(at(150, 150), 0x1EC80Au) << std::hex << at(150, 150);
+    EXPECT_EQ(at(99, 150), kBackground);
+    frame([&] { r_->sprite(rgb, 0, 100, 100, 1, 1, 0, kWhite, 0.5); });
+    EXPECT_TRUE(near(at(150, 150), (((0xFB + 10) / 2) | (((0xF4 + 200) / 2) << 8) | (((0xE6 + 30) / 2) << 16))))
+        << std::hex << at(150, 150);
 }
 
 TEST_F(Draw, BlendColourAndAlphaTintAPicture) {
