@@ -6,8 +6,7 @@ namespace mc::content {
 // the screen order yet. A button whose target is missing clicks, wiggles,
 // logs one line and stays.
 const std::vector<std::string>& notYetBuilt() {
-    static const std::vector<std::string> names = {
-    };
+    static const std::vector<std::string> names = {};
     return names;
 }
 

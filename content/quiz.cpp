@@ -192,7 +192,10 @@ void livingSheet(Builder& b) {
 
 Section quizWorksheets() {
     Builder b;
+    // As the science lessons say them: names spelt apart from their words.
     b.words("snd_giraffee", "giraffe");
+    b.words("snd_egg_plant", "eggplant");
+    b.words("snd_jack_fruit", "jackfruit");
     cards(b);
     letterAndNumberQuizzes(b);
     for (const PictureQuizSet* set : pictureQuizzes()) pictureQuiz(b, *set);
