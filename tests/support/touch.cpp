@@ -16,6 +16,10 @@
 #include "worksheets/matching/drag.h"
 #include "worksheets/matching/matching.h"
 #include "worksheets/matching/shadow.h"
+#include "worksheets/quiz/cards.h"
+#include "worksheets/quiz/counting.h"
+#include "worksheets/quiz/living.h"
+#include "worksheets/quiz/questions.h"
 #include "worksheets/sequence/balloons.h"
 #include "worksheets/sequence/puzzle.h"
 #include "worksheets/sequence/random_advance.h"
@@ -53,6 +57,10 @@ const std::vector<TypeRule>& typeRules() {
         {"PopInWiggleTile", is<PopInWiggleTile>, yes},
         {"DragToMatch", is<DragToMatch>, yes},
         {"SequenceBalloon", is<SequenceBalloon>, yes},
+        {"QuizRightCard", is<QuizRightCard>, yes},
+        {"QuizWrongCard", is<QuizWrongCard>, yes},
+        {"CountButton", is<CountButton>, yes},
+        {"SortTapTarget", is<SortTapTarget>, yes},
         // It reads the pointer wherever it is.
         {"DrawingPad", is<DrawingPad>, yes},
         {"DepthSprite", is<DepthSprite>, no},
@@ -66,6 +74,9 @@ const std::vector<TypeRule>& typeRules() {
         {"QuestionMarkCard", is<QuestionMarkCard>, no},
         {"SequenceLetterCard", is<SequenceLetterCard>, no},
         {"NumberScreenController", is<NumberScreenController>, no},
+        {"CountMark", is<CountMark>, no},
+        {"TouchPrompt", is<TouchPrompt>, no},
+        {"QuizController", is<QuizController>, no},
         {"RhymeSongPlayer", is<RhymeSongPlayer>, no},
         {"SettingsInitializer", is<SettingsInitializer>, no},
         {"AdsController", is<AdsController>, no},

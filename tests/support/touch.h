@@ -27,7 +27,7 @@ bool answersTouch(const Item& it);
 // Whether the item is drawn with a box: what a child sees. The sheets whose
 // cards must stand clear of what is touched look at these.
 bool drawnWithABox(const Item& it);
-using Which = bool (*)(const Item&);
+using Which = std::function<bool(const Item&)>;
 
 // Where the layout rules are let off, by screen and kind. A name ending in
 // '*' is a prefix; "" matches anything.

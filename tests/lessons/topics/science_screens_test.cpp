@@ -133,20 +133,12 @@ TEST(ScienceScreens, EveryScreenLeadsBackToItsMenu) {
         for (const auto& s : r.screens) EXPECT_EQ(tapped(s, r.home), r.menu) << s;
 }
 
-// Items a child can touch: everything but the narration, which takes no
-// input, and what is never shown (the ad items).
-bool touchable(const Item& it) {
-    if (!it.visible) return false;
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return true;
-}
-
 TEST(ScienceScreens, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
     for (const auto& r : runs())
         for (const auto& s : r.screens) {
             h.run("goto " + s + "\nframes 1");
-            for (const Item* it : expectTouchedItemsLargeOnScreenAndApart(h.world(), s, touchable)) {
+            for (const Item* it : expectTouchLayout(h.world(), s)) {
                 if (!dynamic_cast<const ShakingExpressionCard*>(it)) continue;
                 // A shake takes the card 5 pixels either way.
                 const Box b = it->box();

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "tests/support/touch.h"
 #include "tests/worksheets/quiz/fixture.h"
 #include "worksheets/quiz/cards.h"
 #include "worksheets/quiz/counting.h"
@@ -265,16 +266,13 @@ TEST(QuizContent, BoxesAreOnTheScreenLargeAndApart) {
             }
             EXPECT_TRUE(onButton) << "a numeral off its button";
         }
-        for (size_t i = 0; i < items.size(); ++i) {
-            const Box b = items[i]->box();
-            EXPECT_GE(b.left, 0) << items[i]->kindName();
-            EXPECT_GE(b.top, 0) << items[i]->kindName();
-            EXPECT_LE(b.right, World::kWidth) << items[i]->kindName();
-            EXPECT_LE(b.bottom, World::kHeight) << items[i]->kindName();
-            EXPECT_GE(b.right - b.left, 160) << items[i]->kindName();
-            EXPECT_GE(b.bottom - b.top, 160) << items[i]->kindName();
-            for (size_t j = i + 1; j < items.size(); ++j)
-                EXPECT_FALSE(b.overlaps(items[j]->box())) << items[i]->kindName() << " and " << items[j]->kindName();
+        // Everything else on the screen and apart; even what is not touched
+        // is large enough to see.
+        expectTouchLayout(h.world(), s.name,
+                          [&](const Item& it) { return !it.box().empty() && !numerals.count(it.kindName()); });
+        for (const Item* it : items) {
+            EXPECT_GE(it->box().right - it->box().left, 160) << it->kindName();
+            EXPECT_GE(it->box().bottom - it->box().top, 160) << it->kindName();
         }
     }
 }
