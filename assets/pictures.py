@@ -64,7 +64,7 @@ class Mapping:
                 pipeline.log(STEP, f"mapping {sprite}: unknown look {look!r}, skipped")
                 continue
             if "#" in sprite or "?" in sprite or "*" in sprite:
-                if not re.fullmatch(r"[A-Za-z0-9_#?]+\*?(:[0-9#]+)?", sprite):
+                if not re.fullmatch(r"[A-Za-z0-9_#?*]+(:[0-9#]+)?", sprite):
                     pipeline.log(STEP, f"mapping {sprite!r}: not a name pattern, skipped")
                     continue
                 rx = (re.escape(sprite).replace("\\#", "([0-9]+)").replace("\\?", "([A-Za-z])")

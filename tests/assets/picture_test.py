@@ -270,6 +270,7 @@ class MappingTable(unittest.TestCase):
             {"sprite": "obj_l_?", "look": "picture", "art": "label"},
             {"sprite": "obj_n_7", "look": "picture", "art": "emoji:1F34E"},
             {"sprite": "obj_w_*", "look": "card", "art": "word"},
+            {"sprite": "obj_a_*_season_name", "look": "card", "art": "word"},
             {"sprite": "obj_step:#", "look": "picture", "art": "step:next:#"},
         ])
         cases = [
@@ -280,6 +281,7 @@ class MappingTable(unittest.TestCase):
             ("obj_l_qq", None),
             ("obj_w_in_front_of", ("card", "word")),
             ("obj_w_", None),
+            ("obj_a_winter_season_name", ("card", "word")),
             ("obj_step:13", ("picture", "step:next:13")),
             ("obj_step", None),
         ]
