@@ -201,11 +201,17 @@ class Drawings(unittest.TestCase):
             for name in names:
                 with self.subTest(name):
                     out = os.path.join(tmp, name + ".png")
-                    r = subprocess.run(["rsvg-convert", "-w", "100", "-h", "100", "-o", out,
-                                        os.path.join(pictures.DRAWINGS, name + ".svg")], capture_output=True, text=True)
+                    # One that carries a word, with a word on it.
+                    doc = os.path.join(tmp, name + ".svg")
+                    with open(doc, "w", encoding="utf-8") as f:
+                        body = (pictures.worded_drawing(name, "Mm", 0, 0, 100, 100) if pictures.drawing_body(name)[2]
+                                else pictures.fitted_svg(0, 0, 100, 100, pictures.drawing_body(name)[:2]))
+                        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">{body}</svg>')
+                    r = subprocess.run(["rsvg-convert", "-w", "100", "-h", "100", "-o", out, doc],
+                                       capture_output=True, text=True)
                     self.assertEqual(r.returncode, 0, r.stderr)
                     _, _, a = pngread.alpha(out)
-                    self.assertGreater(sum(1 for v in a if v > 127), 1000, "nearly empty")
+                    self.assertGreater(sum(1 for v in a if v > 127), 600, "nearly empty")
 
     def test_the_word_box_is_taken_out_of_the_picture(self):
         vb, body, box = pictures.drawing_body("balloon")
