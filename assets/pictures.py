@@ -87,17 +87,21 @@ class Mapping:
 
 # ---------------------------------------------------------------- drawing
 
-def emoji_body(svg_dir, hexcode):
-    if not HEX.match(hexcode):
-        raise ValueError(f"bad emoji code {hexcode!r}")
-    path = os.path.join(svg_dir, hexcode + ".svg")
+def svg_file_body(path, default_view_box):
+    """(viewBox, inner markup) of an SVG file."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     m = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S)
     vb = re.search(r'viewBox="([^"]+)"', text)
     if not m:
-        raise ValueError(f"{hexcode}.svg is not an SVG picture")
-    return (vb.group(1) if vb else "0 0 72 72"), m.group(1)
+        raise ValueError(f"{os.path.basename(path)} is not an SVG picture")
+    return (vb.group(1) if vb else default_view_box), m.group(1)
+
+
+def emoji_body(svg_dir, hexcode):
+    if not HEX.match(hexcode):
+        raise ValueError(f"bad emoji code {hexcode!r}")
+    return svg_file_body(os.path.join(svg_dir, hexcode + ".svg"), "0 0 72 72")
 
 
 def line_body(svg_dir, hexcode):
@@ -185,21 +189,15 @@ def drawing_body(name):
     """(viewBox, body, word box or None) of one of our drawings."""
     if not DRAWING_NAME.match(name):
         raise ValueError(f"bad drawing name {name!r}")
-    path = os.path.join(DRAWINGS, name + ".svg")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    m = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S)
-    vb = re.search(r'viewBox="([^"]+)"', text)
-    if not m:
-        raise ValueError(f"drawing {name} is not an SVG picture")
-    body = re.sub(r"<!--.*?-->", "", m.group(1), flags=re.S)
+    vb, body = svg_file_body(os.path.join(DRAWINGS, name + ".svg"), "0 0 100 100")
+    body = re.sub(r"<!--.*?-->", "", body, flags=re.S)
     box = None
     found = WORD_BOX.search(body)
     if found:
         nums = {k: float(v) for k, v in re.findall(r'\b(x|y|width|height)="([-0-9.]+)"', found.group(0))}
         box = (nums.get("x", 0), nums.get("y", 0), nums.get("width", 0), nums.get("height", 0))
         body = body[:found.start()] + body[found.end():]
-    return (vb.group(1) if vb else "0 0 100 100"), body, box
+    return vb, body, box
 
 
 def worded_drawing(name, word, x, y, w, h):

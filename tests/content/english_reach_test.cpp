@@ -14,6 +14,7 @@
 #include "lessons/english/english.h"
 #include "tests/support/harness.h"
 #include "tests/support/touch.h"
+#include "tests/support/ways.h"
 
 namespace mc::test {
 namespace {
@@ -108,17 +109,7 @@ TEST(EnglishReach, PagingStaysInsideTheEnglishScreens) {
 
 TEST(EnglishReach, EveryEnglishScreenLeadsBackToTheEnglishMenu) {
     // Backwards over the tapped edges from the English menu.
-    std::map<std::string, std::set<std::string>> into;
-    for (const auto& [from, tos] : theMap().edges)
-        for (const auto& to : tos) into[to].insert(from);
-    std::set<std::string> back = {"rm_English_Menu"};
-    std::deque<std::string> todo = {"rm_English_Menu"};
-    while (!todo.empty()) {
-        const std::string s = todo.front();
-        todo.pop_front();
-        for (const auto& from : into[s])
-            if (back.insert(from).second) todo.push_back(from);
-    }
+    const auto back = leadingTo(theMap().edges, "rm_English_Menu");
     for (const auto& s : englishScreens()) EXPECT_TRUE(back.count(s)) << s << " has no way back";
 }
 

@@ -2,7 +2,6 @@
 // is large, on the screen and apart, and some way leads back to the menus.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "content/content.h"
 #include "tests/support/harness.h"
 #include "tests/support/touch.h"
+#include "tests/support/ways.h"
 
 namespace mc::test {
 namespace {
@@ -92,17 +92,9 @@ TEST(AllScreens, EveryScreenSettles) {
 }
 
 TEST(AllScreens, EveryScreenHasAWayBackToTheMainMenu) {
-    std::map<std::string, std::set<std::string>> into;
-    for (const auto& [screen, seen] : seenScreens())
-        for (const auto& to : seen.ways) into[to].insert(screen);
-    std::set<std::string> back = {"rm_Main_Menu"};
-    std::deque<std::string> todo = {"rm_Main_Menu"};
-    while (!todo.empty()) {
-        const std::string s = todo.front();
-        todo.pop_front();
-        for (const auto& from : into[s])
-            if (back.insert(from).second) todo.push_back(from);
-    }
+    std::map<std::string, std::set<std::string>> ways;
+    for (const auto& [screen, seen] : seenScreens()) ways[screen] = seen.ways;
+    const auto back = leadingTo(ways, "rm_Main_Menu");
     for (const auto& [screen, seen] : seenScreens()) {
         if (seen.ways.count(kByItself)) continue;  // the title
         EXPECT_TRUE(back.count(screen)) << screen << " has no way back to the main menu";
