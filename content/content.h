@@ -51,9 +51,6 @@ const std::vector<std::string>& conflicts();
 // lessons rather than with the other menus.
 ScreenDef menuScreen(std::string_view name);
 
-// Screens that buttons name but that no issue has built yet.
-const std::vector<std::string>& notYetBuilt();
-
 // Layout helpers shared by the sections.
 constexpr double kHomeX = 96, kHomeY = 96;
 constexpr double kNextX = 1824, kNextY = 984;

@@ -39,24 +39,18 @@ TEST(Buttons, ClickAtReleaseAndOpenInTheTwentiethFrame) {
 
 TEST(Buttons, EveryButtonLeadsWhereItsTableSays) {
     const auto where = placedOn();
-    const std::set<std::string> missing(content::notYetBuilt().begin(), content::notYetBuilt().end());
     int checked = 0;
     for (const ButtonRow* row : allButtons()) {
         if (row->type->action != ButtonAction::OpenScreen) continue;
         auto on = where.find(row->kind);
-        if (on == where.end()) continue;  // stands on a screen not built yet
+        if (on == where.end()) continue;  // placed only by another item
         SCOPED_TRACE(row->kind + " on " + on->second);
         Harness h(app());
         h.run("goto " + on->second + "\nframes 2\ntap " + row->kind);
         h.clear();
         h.frames(19);
-        if (missing.count(row->target)) {
-            EXPECT_EQ(h.world().screenName(), on->second);
-            EXPECT_EQ(h.grep({"no screen named " + row->target}).size(), 1u);
-        } else {
-            EXPECT_EQ(h.world().screenName(), row->target);
-            ASSERT_EQ(h.grep({"\"ev\":\"screen\""}).size(), 1u);
-        }
+        EXPECT_EQ(h.world().screenName(), row->target);
+        ASSERT_EQ(h.grep({"\"ev\":\"screen\""}).size(), 1u);
         ++checked;
     }
     EXPECT_GT(checked, 100);

@@ -164,7 +164,6 @@ TEST(EnglishScreens, EveryKindIsRegisteredWithASpriteAndEverySoundIsInTheTable) 
         ASSERT_NE(d, nullptr) << s;
         EXPECT_FALSE(d->words.empty()) << s;
     }
-    for (const auto& s : content::notYetBuilt()) EXPECT_FALSE(englishScreens().count(s)) << s << " is built";
 }
 
 }  // namespace

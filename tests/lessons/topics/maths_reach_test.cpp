@@ -113,8 +113,6 @@ TEST(MathsReach, TheRunsAreTheSectionsScreensEachTogetherAndInOrder) {
         ASSERT_GE(screens.end() - at, static_cast<long>(r.screens.size())) << r.screens[0];
         for (size_t i = 0; i < r.screens.size(); ++i) EXPECT_EQ(at[static_cast<long>(i)].name, r.screens[i]);
     }
-    for (const auto& name : content::notYetBuilt())
-        EXPECT_EQ(std::count(inSection.begin(), inSection.end(), name), 0) << name << " is built";
 }
 
 // Taps every button on every screen of the runs and sees where it leads.
