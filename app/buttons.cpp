@@ -21,6 +21,12 @@ const ButtonType PhonicsLetterStepButton{"PhonicsLetterStepButton", ButtonAction
 void NavigationButton::onCreate() {
     if (row_.type->depth) depth = *row_.type->depth;
     if (row_.depth) depth = *row_.depth;
+    // A letter step shows the letter it leads to, so that it does not look
+    // like the paging buttons: its sprite holds a picture for each letter.
+    if (row_.type->action == ButtonAction::LetterStep) {
+        const int to = letterStepLetter(world().screenName(), row_.step);
+        if (to >= 0) imageIndex = to;
+    }
 }
 
 void NavigationButton::onRelease() {
@@ -57,6 +63,11 @@ std::string listing() { return std::string(MIRTLECOVE_STORE_ORIGIN) + "/store/ap
 
 std::string storeLink() { return listing() + "&hl=en"; }
 std::string shareText() { return listing(); }
+
+int letterStepLetter(const std::string& screen, int step) {
+    const std::string target = letterStepTarget(screen, step);
+    return target.empty() ? -1 : target[std::string("rm_phonics_").size()] - 'a';
+}
 
 std::string letterStepTarget(const std::string& screen, int step) {
     // rm_phonics_<letter>_<1..3>

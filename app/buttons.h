@@ -62,6 +62,10 @@ std::string shareText();
 // The phonics letter step: the first screen of the neighbouring letter, or
 // "" where the rule lists no target.
 std::string letterStepTarget(const std::string& screen, int step);
+// The letter that step leads to, 0 for a to 25 for z, or -1 where it leads
+// nowhere; a letter step shows that subimage of its sprite.
+int letterStepLetter(const std::string& screen, int step);
+inline constexpr int kLetterStepPictures = 26;
 
 // Every button member, by the table that holds it.
 const std::vector<ButtonRow>& mainMenuButtons();

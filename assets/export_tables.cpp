@@ -1,6 +1,6 @@
 // Writes the sound and sprite tables as TSV for the asset pipeline, so the
 // clips and pictures always follow the C++ tables.
-//   mc_export_tables DIR   -> DIR/sounds.tsv, DIR/sprites.tsv
+//   mc_export_tables DIR   -> DIR/sounds.tsv, DIR/sprites.tsv, DIR/screens.tsv
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +68,13 @@ int main(int argc, char** argv) {
         sprites += field(s.name) + '\t' + number(s.width) + '\t' + number(s.height) + '\t' + number(s.xorigin) + '\t' +
                    number(s.yorigin) + '\t' + std::to_string(s.subimages) + '\t' + field(s.label) + '\n';
 
-    if (!writeFile(dir / "sounds.tsv", sounds) || !writeFile(dir / "sprites.tsv", sprites)) {
+    // The screen order with each screen's section, for the contact sheet.
+    std::string screens = "name\tsection\n";
+    for (const auto& section : mc::content::sections())
+        for (const auto& s : section.make().screens) screens += field(s.name) + '\t' + field(section.name) + '\n';
+
+    if (!writeFile(dir / "sounds.tsv", sounds) || !writeFile(dir / "sprites.tsv", sprites) ||
+        !writeFile(dir / "screens.tsv", screens)) {
         std::cerr << "mc_export_tables: cannot write to " << dir << "\n";
         return 1;
     }

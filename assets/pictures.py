@@ -8,8 +8,9 @@ the box's proportions, and shown stretched to its box, since decoding a
 screen-sized picture would hold up the app's first frame. A long thin box
 (a side bar) is drawn whole: it decodes quickly, and stretching it would
 cost every frame. The mapping table says what
-each sprite shows (see its header); a sprite with no art is a rounded card
-with its word in Andika. A sprite of several subimages is one picture of
+each sprite shows (see its header): OpenMoji art, flat shapes, glyphs, or
+drawings of our own (assets/drawings); a word card by design, or a sprite
+with no row, is a rounded card with its word in Andika. A sprite of several subimages is one picture of
 them side by side, left to right, each of the box's size, each drawn from
 its own row (NAME:K). Only changed pictures are drawn again. A row that
 fails is logged and the sprite (or that subimage) becomes a card.
@@ -38,6 +39,7 @@ INK = "#2d2a3e"
 PALETTE = ["#e8453c", "#f59a23", "#f4c20d", "#3cba54", "#2e9be6", "#8e5bd6", "#e5549b", "#17a398"]
 CARD_PALETTE = ["#fde2e1", "#feecd4", "#fdf5cc", "#dcf3e0", "#d8ecfb", "#e9dff8", "#fbdeec", "#d4f1ee"]
 LOOKS = ("picture", "card", "silhouette")
+WORD = "word"  # art: the sprite's word alone on its card, by design
 HEX = re.compile(r"[0-9A-F]{2,6}(-[0-9A-F]{2,6})*\Z")
 RGB = re.compile(r"[0-9A-Fa-f]{6}\Z")
 MAX_FRAMES = 64
@@ -61,11 +63,12 @@ class Mapping:
             if look not in LOOKS:
                 pipeline.log(STEP, f"mapping {sprite}: unknown look {look!r}, skipped")
                 continue
-            if "#" in sprite or "?" in sprite:
-                if not re.fullmatch(r"[A-Za-z0-9_#?]+", sprite):
+            if "#" in sprite or "?" in sprite or "*" in sprite:
+                if not re.fullmatch(r"[A-Za-z0-9_#?*]+(:[0-9#]+)?", sprite):
                     pipeline.log(STEP, f"mapping {sprite!r}: not a name pattern, skipped")
                     continue
-                rx = re.escape(sprite).replace("\\#", "([0-9]+)").replace("\\?", "([A-Za-z])")
+                rx = (re.escape(sprite).replace("\\#", "([0-9]+)").replace("\\?", "([A-Za-z])")
+                      .replace("\\*", "([A-Za-z0-9_]+)"))
                 self.patterns.append((re.compile(rx + r"\Z"), look, art))
             else:
                 self.exact[sprite] = (look, art)
@@ -84,17 +87,21 @@ class Mapping:
 
 # ---------------------------------------------------------------- drawing
 
-def emoji_body(svg_dir, hexcode):
-    if not HEX.match(hexcode):
-        raise ValueError(f"bad emoji code {hexcode!r}")
-    path = os.path.join(svg_dir, hexcode + ".svg")
+def svg_file_body(path, default_view_box):
+    """(viewBox, inner markup) of an SVG file."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     m = re.search(r"<svg\b[^>]*>(.*)</svg>", text, re.S)
     vb = re.search(r'viewBox="([^"]+)"', text)
     if not m:
-        raise ValueError(f"{hexcode}.svg is not an SVG picture")
-    return (vb.group(1) if vb else "0 0 72 72"), m.group(1)
+        raise ValueError(f"{os.path.basename(path)} is not an SVG picture")
+    return (vb.group(1) if vb else default_view_box), m.group(1)
+
+
+def emoji_body(svg_dir, hexcode):
+    if not HEX.match(hexcode):
+        raise ValueError(f"bad emoji code {hexcode!r}")
+    return svg_file_body(os.path.join(svg_dir, hexcode + ".svg"), "0 0 72 72")
 
 
 def line_body(svg_dir, hexcode):
@@ -166,16 +173,54 @@ STROKES = {
 }
 
 
-# Pictures of our own, in a 100 x 100 square.
-ICONS = {
-    # A rubber: pink, in a blue sleeve, tilted as if rubbing out.
-    "eraser": f'<g transform="rotate(-35 50 50)" stroke="{INK}" stroke-width="3" stroke-linejoin="round">'
-              '<rect x="12" y="33" width="76" height="34" rx="7" fill="#f4a6c0"/>'
-              '<path d="M55 33 H81 A7 7 0 0 1 88 40 V60 A7 7 0 0 1 81 67 H55 Z" fill="#5aa9e6"/></g>'
-              f'<path d="M16 90 H60" stroke="{INK}" stroke-width="3" stroke-linecap="round" '
-              'stroke-dasharray="6 6"/>',
-}
+# Pictures of our own: assets/drawings/NAME.svg, each a whole SVG document
+# drawn for the app. A drawing that carries a word marks where it goes with
+# <rect id="word" .../>, which is not drawn.
+DRAWINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "drawings")
+DRAWING_NAME = re.compile(r"[a-z0-9_]+\Z")
+WORD_BOX = re.compile(r'<rect\b[^>]*\bid="word"[^>]*/>')
 
+
+def drawing_names():
+    return sorted(f[:-4] for f in os.listdir(DRAWINGS) if f.endswith(".svg"))
+
+
+def drawing_body(name):
+    """(viewBox, body, word box or None) of one of our drawings."""
+    if not DRAWING_NAME.match(name):
+        raise ValueError(f"bad drawing name {name!r}")
+    vb, body = svg_file_body(os.path.join(DRAWINGS, name + ".svg"), "0 0 100 100")
+    body = re.sub(r"<!--.*?-->", "", body, flags=re.S)
+    box = None
+    found = WORD_BOX.search(body)
+    if found:
+        nums = {k: float(v) for k, v in re.findall(r'\b(x|y|width|height)="([-0-9.]+)"', found.group(0))}
+        box = (nums.get("x", 0), nums.get("y", 0), nums.get("width", 0), nums.get("height", 0))
+        body = body[:found.start()] + body[found.end():]
+    return vb, body, box
+
+
+def worded_drawing(name, word, x, y, w, h):
+    """One of our drawings with a word in white on it, in its word box."""
+    vb, body, box = drawing_body(name)
+    if box is None:
+        raise ValueError(f"drawing {name} has no place for a word")
+    if not word.strip():
+        raise ValueError("no word to draw")
+    text = text_svg(word, *box, "#ffffff", stroke=INK)
+    return fitted_svg(x, y, w, h, (vb, body + text))
+
+
+def letter_pair(n):
+    """The capital and small letter of letter n, 0 for a: 'N n'."""
+    if not 0 <= n < 26:
+        raise ValueError(f"no letter {n}")
+    return f"{chr(ord('A') + n)} {chr(ord('a') + n)}"
+
+
+# A sign drawn as a glyph: minus as the minus sign, as wide as plus, not as
+# the short hyphen that stands for it in the tables.
+SIGNS = {"-": "\u2212"}
 
 # Andika Bold letters far wider than the average one, in em; "W w" would
 # otherwise run off its box.
@@ -256,10 +301,16 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     if art.startswith("line:"):
         return fitted_svg(x, y, w, h, line_body(svg_dir, art[len("line:"):]))
     if art.startswith("icon:"):
-        name = art[len("icon:"):]
-        if name not in ICONS:
-            raise ValueError(f"unknown icon {name!r}")
-        return square_svg(x, y, w, h, ICONS[name])
+        vb, body, _box = drawing_body(art[len("icon:"):])
+        return fitted_svg(x, y, w, h, (vb, body))
+    if art.startswith("on:"):
+        return worded_drawing(art[len("on:"):], label, x, y, w, h)
+    if art.startswith("step:"):
+        # A letter step: its arrow with the letter it leads to, by number.
+        way, _, n = art[len("step:"):].partition(":")
+        if way not in ("next", "previous") or not n.isdigit():
+            raise ValueError(f"bad letter step {art!r}")
+        return worded_drawing("step_" + way, letter_pair(int(n)), x, y, w, h)
     if art.startswith("paint:"):
         # A round blob of the paint, outlined, with a shine.
         fill = rgb(art[len("paint:"):])
@@ -284,7 +335,7 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")
-        return text_svg(label, x, y, w, h, colour(sprite, PALETTE), stroke=INK)
+        return text_svg(SIGNS.get(label, label), x, y, w, h, colour(sprite, PALETTE), stroke=INK)
     raise ValueError(f"unknown art {art!r}")
 
 
@@ -342,7 +393,9 @@ def picture_body(key, row, mapping, sprites, svg_dir):
             def draw(x, y, bw, bh):
                 return art_svg(art, owner, art_label, x, y, bw, bh, svg_dir)
 
-            if look == "picture":
+            if art == WORD:
+                body = card_svg(label, name, 0, 0, w, h)
+            elif look == "picture":
                 body = draw(0, 0, w, h)
             elif look == "silhouette":
                 body = (f'<filter id="shadow" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" '
@@ -380,6 +433,12 @@ def frame_keys(row, mapping):
 
 def has_art(row, mapping):
     return any(mapping.find(key) is not None for key in frame_keys(row, mapping))
+
+
+def word_card(row, mapping):
+    """True for a sprite that shows its word alone by design."""
+    found = [mapping.find(key) for key in frame_keys(row, mapping)]
+    return all(f is not None and f[1] == WORD for f in found)
 
 
 def sprite_svg(row, mapping, sprites, svg_dir):
@@ -470,12 +529,14 @@ def main(argv=None):
         sprites[name] = row
 
     cache = pipeline.Cache(os.path.join(args.out, ".cache.json"))
-    todo, kept, pictures, cards = [], 0, 0, 0
+    todo, kept, pictures, words, cards = [], 0, 0, 0, 0
     for name, row in sprites.items():
         doc, fallback = sprite_svg(row, mapping, sprites, args.svg_dir)
         if fallback is not None:
             pipeline.log(STEP, f"{name}: {fallback}; drawn as a card")
-        if fallback is None and has_art(row, mapping):
+        if fallback is None and word_card(row, mapping):
+            words += 1
+        elif fallback is None and has_art(row, mapping):
             pictures += 1
         else:
             cards += 1
@@ -496,7 +557,7 @@ def main(argv=None):
             pipeline.log(STEP, f"{name}: {err}")
     cache.save()
     print(f"pictures: made {len(todo) - failed}, kept {kept}, failed {failed}, skipped {refused} "
-          f"({pictures} with art, {cards} cards)")
+          f"({pictures} with art, {words} word cards, {cards} cards)")
     return 0
 
 

@@ -49,6 +49,22 @@ void add(Content& c, Section s) {
 
 }  // namespace
 
+const std::vector<SectionDef>& sections() {
+    static const std::vector<SectionDef> all = {
+        {"Title and menus", titleAndMenus},
+        {"English", englishLessons},
+        {"Maths and rhymes", mathsAndRhymeLessons},
+        {"Awareness and science", awarenessScienceLessons},
+        {"Spelling", spellingLessons},
+        {"Matching worksheets", matchingWorksheets},
+        {"Sequence worksheets", sequenceWorksheets},
+        {"Quizzes and tap sheets", quizWorksheets},
+        {"Number shadows", numberShadowWorksheets},
+        {"Colouring", colouring},
+    };
+    return all;
+}
+
 Content build() {
     conflictList().clear();
     Content c;
@@ -67,16 +83,7 @@ Content build() {
     c.globals.insert(c.globals.end(), kPadSettingNames.begin(), kPadSettingNames.end());
     // The screen order: the title first, the main menu right after it, then
     // each section's runs, every run together and in order.
-    add(c, titleAndMenus());
-    add(c, englishLessons());
-    add(c, mathsAndRhymeLessons());
-    add(c, awarenessScienceLessons());
-    add(c, spellingLessons());
-    add(c, matchingWorksheets());
-    add(c, sequenceWorksheets());
-    add(c, quizWorksheets());
-    add(c, numberShadowWorksheets());
-    add(c, colouring());
+    for (const auto& s : sections()) add(c, s.make());
     return c;
 }
 

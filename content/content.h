@@ -36,6 +36,13 @@ Section quizWorksheets();
 Section numberShadowWorksheets();
 Section colouring();
 
+// The sections by name, in screen order: what build() puts together.
+struct SectionDef {
+    const char* name;
+    Section (*make)();
+};
+const std::vector<SectionDef>& sections();
+
 // Rows that two sections gave under one name with different values (the
 // later one wins); the content test wants none.
 const std::vector<std::string>& conflicts();
@@ -43,9 +50,6 @@ const std::vector<std::string>& conflicts();
 // One menu screen, for the menus that stand in screen order beside their
 // lessons rather than with the other menus.
 ScreenDef menuScreen(std::string_view name);
-
-// Screens that buttons name but that no issue has built yet.
-const std::vector<std::string>& notYetBuilt();
 
 // Layout helpers shared by the sections.
 constexpr double kHomeX = 96, kHomeY = 96;

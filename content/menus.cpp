@@ -1,8 +1,9 @@
 // The title screen, the main menu and every section menu: which buttons
 // stand on each, the button that leads up, and the words on the buttons.
-#include "content/content.h"
-
 #include <string_view>
+
+#include "app/buttons.h"
+#include "content/content.h"
 
 namespace mc::content {
 
@@ -246,7 +247,12 @@ Section titleAndMenus() {
         for (const auto& b : m.buttons) s.sprites.push_back(centred(b.kind, 320, 280, b.label));
         if (!m.withLessons) s.screens.push_back(build(m));
     }
-    for (const auto& [kind, label] : smallButtons()) s.sprites.push_back(centred(kind, 160, 160, label));
+    for (const auto& [kind, label] : smallButtons()) {
+        s.sprites.push_back(centred(kind, 160, 160, label));
+        // A letter step shows the letter it leads to: a picture a letter.
+        for (const ButtonRow& b : homeBackPagingButtons())
+            if (b.kind == kind && b.type == &PhonicsLetterStepButton) s.sprites.back().subimages = kLetterStepPictures;
+    }
     s.sounds.push_back({"snd_button", "a short soft click", SoundKind::Effect});
     return s;
 }

@@ -39,24 +39,18 @@ TEST(Buttons, ClickAtReleaseAndOpenInTheTwentiethFrame) {
 
 TEST(Buttons, EveryButtonLeadsWhereItsTableSays) {
     const auto where = placedOn();
-    const std::set<std::string> missing(content::notYetBuilt().begin(), content::notYetBuilt().end());
     int checked = 0;
     for (const ButtonRow* row : allButtons()) {
         if (row->type->action != ButtonAction::OpenScreen) continue;
         auto on = where.find(row->kind);
-        if (on == where.end()) continue;  // stands on a screen not built yet
+        if (on == where.end()) continue;  // placed only by another item
         SCOPED_TRACE(row->kind + " on " + on->second);
         Harness h(app());
         h.run("goto " + on->second + "\nframes 2\ntap " + row->kind);
         h.clear();
         h.frames(19);
-        if (missing.count(row->target)) {
-            EXPECT_EQ(h.world().screenName(), on->second);
-            EXPECT_EQ(h.grep({"no screen named " + row->target}).size(), 1u);
-        } else {
-            EXPECT_EQ(h.world().screenName(), row->target);
-            ASSERT_EQ(h.grep({"\"ev\":\"screen\""}).size(), 1u);
-        }
+        EXPECT_EQ(h.world().screenName(), row->target);
+        ASSERT_EQ(h.grep({"\"ev\":\"screen\""}).size(), 1u);
         ++checked;
     }
     EXPECT_GT(checked, 100);
@@ -164,6 +158,32 @@ TEST(LetterStep, OnAScreenItsRuleDoesNotListItClicksWigglesAndStays) {
     h.run("tap obj_phonics_next_button\nframes 30");
     EXPECT_EQ(h.world().screenName(), "rm_Main_Menu");
     EXPECT_EQ(h.grep({"snd_button"}).size(), 1u);
+}
+
+// A step button shows the letter it leads to, so that it does not look like
+// the paging button below it.
+TEST(LetterStep, ShowsThePictureOfTheLetterItLeadsTo) {
+    struct Case {
+        const char* screen;
+        int next, previous;  // subimage, -1 where the screen has no such button
+    } cases[] = {{"rm_phonics_a_1", 1, -1}, {"rm_phonics_m_2", 13, 11}, {"rm_phonics_z_3", -1, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Harness h(app());
+        h.run(std::string("goto ") + c.screen + "\nframes 1");
+        for (auto [kind, want] : {std::pair{"obj_phonics_next_button", c.next},
+                                  std::pair{"obj_phonics_previous_button", c.previous}}) {
+            const Item* b = h.world().first(kind);
+            ASSERT_EQ(b != nullptr, want >= 0) << kind;
+            if (b) {
+                EXPECT_EQ(b->imageIndex, want) << kind;
+            }
+            EXPECT_EQ(app().sprites.find(kind)->subimages, kLetterStepPictures) << kind;
+        }
+    }
+    Harness h(app());
+    h.run("goto rm_Main_Menu\nframes 1");
+    EXPECT_EQ(h.world().create("obj_phonics_next_button", 1824, 540, 0)->imageIndex, 0) << "leads nowhere";
 }
 
 TEST(StoreLink, KeysInOrderAndShareTextHasIdOnly) {

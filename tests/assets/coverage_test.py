@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """After the asset build: every row of the sound table has a clip and every
-sprite a picture or a card of exactly its box.
+sprite a picture or a card of exactly its box, and every sprite that has a
+box shows a picture or is a word card by design (a row of the picture
+table says which).
 
     coverage_test.py TABLES_DIR ASSETS_DIR
 """
@@ -18,6 +20,7 @@ import pipeline  # noqa: E402
 import pngread  # noqa: E402
 
 TABLES, ASSETS = (sys.argv[1:3] + [None, None])[:2]
+MAPPING = os.path.join(os.path.dirname(os.path.dirname(HERE)), "content", "pictures.tsv")
 
 
 class WholeTables(unittest.TestCase):
@@ -60,6 +63,15 @@ class WholeTables(unittest.TestCase):
                 wrong.append(f"{name} is {pngread.size(path)}, its box {box}")
         self.assertEqual(wrong, [], f"{len(wrong)} of {len(rows)} sprites have no picture of their box")
         print(f"{len(rows)} sprites, every one with a picture or a card")
+
+    def test_every_sprite_shows_a_picture_or_is_a_word_card_by_design(self):
+        mapping = pictures.Mapping(pipeline.read_tsv(MAPPING))
+        rows = [r for r in pipeline.read_tsv(os.path.join(TABLES, "sprites.tsv")) if pictures.box(r)]
+        unmapped = [r["name"] for r in rows if not all(mapping.find(k) for k in pictures.frame_keys(r, mapping))]
+        self.assertEqual(unmapped, [], f"{len(unmapped)} sprites with no row in the picture table: a picture, "
+                                       "or the word card they are by design")
+        words = sum(1 for r in rows if pictures.word_card(r, mapping))
+        print(f"{len(rows)} sprites: {len(rows) - words} with a picture, {words} word cards by design")
 
 
 if __name__ == "__main__":

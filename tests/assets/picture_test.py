@@ -117,16 +117,35 @@ class PictureStep(unittest.TestCase):
         _, _, b = pngread.alpha(self.png("obj_SM_star_dummy"))
         self.assertEqual(differing(a, b), 0)
 
-    def test_sprites_without_art_are_cards_with_their_word(self):
-        for name in ("obj_articles_a_button", "obj_i_for_igloo", "obj_odd_box"):
+    def is_card(self, name):
+        w, h, px = pngread.rgba(self.png(name))
+        a = px[3::4]
+        ink = bytes.fromhex(pictures.INK[1:])
+        worded = any(px[i:i + 3] == ink and px[i + 3] == 255 for i in range(0, len(px), 4))
+        # Rounded corners, solid inside, and the word on it.
+        return a[0] == 0 and a[(h // 2) * w + w // 10] == 255 and worded
+
+    def test_word_cards_and_sprites_without_art_are_cards_with_their_word(self):
+        for name in ("obj_articles_a_button", "obj_sight_words_many", "obj_odd_box"):
             with self.subTest(name):
-                w, h, px = pngread.rgba(self.png(name))
-                a = px[3::4]
-                self.assertEqual(a[0], 0, "a card has rounded corners")
-                self.assertEqual(a[(h // 2) * w + w // 10], 255, "a card is solid inside")
-                ink = bytes.fromhex(pictures.INK[1:])
-                self.assertTrue(any(px[i:i + 3] == ink and px[i + 3] == 255 for i in range(0, len(px), 4)),
-                                "no word on the card")
+                self.assertTrue(self.is_card(name))
+        self.assertFalse(self.is_card("obj_i_for_igloo"), "a drawing of our own is a picture")
+
+    def test_a_worded_drawing_carries_its_word_in_white(self):
+        w, h, px = pngread.rgba(self.png("obj_alpha_seq_balloon_m"))
+        white = sum(1 for i in range(0, len(px), 4) if px[i:i + 4] == b"\xff\xff\xff\xff")
+        self.assertGreater(white, w * h * 0.02, "no word on the balloon")
+        self.assertFalse(self.is_card("obj_alpha_seq_balloon_m"))
+
+    def test_each_letter_step_shows_its_own_letter(self):
+        w, h, px = pngread.rgba(self.png("obj_phonics_next_button"))
+        self.assertEqual((w, h), (26 * 160, 160))
+        frames = [[bytes(px[(y * w + x) * 4:(y * w + x) * 4 + 4]) for y in range(h) for x in range(k * 160, (k + 1) * 160)]
+                  for k in range(26)]
+        for k in range(26):
+            with self.subTest(chr(ord("a") + k)):
+                self.assertGreater(sum(1 for p in frames[k] if p[3] > 127), 160 * 160 * 0.3, "empty subimage")
+                self.assertNotIn(frames[k], frames[:k], "the same picture as an earlier letter")
 
     def test_subimages_lie_side_by_side_each_from_its_own_row(self):
         w, h, px = pngread.rgba(self.png("spr_iconsleft"))
@@ -171,6 +190,49 @@ class PictureStep(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(out, "obj_not_in_the_table.png")))
 
 
+class Drawings(unittest.TestCase):
+    """Our own drawings: each a whole SVG picture that draws, and the word box
+    of one that carries a word is where the word goes, not drawn itself."""
+
+    def test_every_drawing_draws(self):
+        names = pictures.drawing_names()
+        self.assertIn("eraser", names)
+        with tempfile.TemporaryDirectory() as tmp:
+            for name in names:
+                with self.subTest(name):
+                    out = os.path.join(tmp, name + ".png")
+                    # One that carries a word, with a word on it.
+                    doc = os.path.join(tmp, name + ".svg")
+                    with open(doc, "w", encoding="utf-8") as f:
+                        body = (pictures.worded_drawing(name, "Mm", 0, 0, 100, 100) if pictures.drawing_body(name)[2]
+                                else pictures.fitted_svg(0, 0, 100, 100, pictures.drawing_body(name)[:2]))
+                        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">{body}</svg>')
+                    r = subprocess.run(["rsvg-convert", "-w", "100", "-h", "100", "-o", out, doc],
+                                       capture_output=True, text=True)
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    _, _, a = pngread.alpha(out)
+                    self.assertGreater(sum(1 for v in a if v > 127), 600, "nearly empty")
+
+    def test_the_word_box_is_taken_out_of_the_picture(self):
+        vb, body, box = pictures.drawing_body("balloon")
+        self.assertEqual(vb, "0 0 100 100")
+        self.assertNotIn('id="word"', body)
+        self.assertEqual(box, (20, 18, 60, 44))
+        self.assertIsNone(pictures.drawing_body("igloo")[2])
+        for bad in ("../eraser", "Eraser", "no_such_drawing"):
+            with self.subTest(bad), self.assertRaises((ValueError, OSError)):
+                pictures.drawing_body(bad)
+        with self.assertRaises(ValueError):
+            pictures.worded_drawing("igloo", "igloo", 0, 0, 100, 100)
+
+    def test_letters_by_number(self):
+        self.assertEqual(pictures.letter_pair(0), "A a")
+        self.assertEqual(pictures.letter_pair(25), "Z z")
+        for bad in (-1, 26):
+            with self.subTest(bad), self.assertRaises(ValueError):
+                pictures.letter_pair(bad)
+
+
 class MappingTable(unittest.TestCase):
     def test_every_row_names_art_that_exists(self):
         self.assertTrue(os.path.isdir(SVG_DIR), f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
@@ -194,19 +256,28 @@ class MappingTable(unittest.TestCase):
                     black = os.path.join(os.path.dirname(os.path.dirname(SVG_DIR)), "black", "svg")
                     self.assertTrue(os.path.isfile(os.path.join(black, art[5:] + ".svg")), art)
                 elif art.startswith("icon:"):
-                    self.assertIn(art[5:], pictures.ICONS)
+                    self.assertIn(art[5:], pictures.drawing_names())
+                elif art.startswith("on:"):
+                    self.assertIsNotNone(pictures.drawing_body(art[3:])[2], f"{art} has no place for a word")
+                elif art.startswith("step:"):
+                    way, n = art[5:].split(":")
+                    self.assertIn(way, ("next", "previous"))
+                    self.assertIn(n, ("#",) + tuple(str(k) for k in range(26)))
                 elif art.startswith(("paint:", "panel:")):
                     self.assertRegex(art[6:], pictures.RGB)
                 elif art.startswith("dot:"):
                     self.assertGreater(float(art[4:]), 0)
                 else:
-                    self.assertEqual(art, "label")
+                    self.assertIn(art, ("label", pictures.WORD))
 
     def test_patterns_fill_their_value_into_the_art(self):
         mapping = pictures.Mapping([
             {"sprite": "obj_n_#", "look": "silhouette", "art": "of:obj_piece_#"},
             {"sprite": "obj_l_?", "look": "picture", "art": "label"},
             {"sprite": "obj_n_7", "look": "picture", "art": "emoji:1F34E"},
+            {"sprite": "obj_w_*", "look": "card", "art": "word"},
+            {"sprite": "obj_a_*_season_name", "look": "card", "art": "word"},
+            {"sprite": "obj_step:#", "look": "picture", "art": "step:next:#"},
         ])
         cases = [
             ("obj_n_42", ("silhouette", "of:obj_piece_42")),
@@ -214,6 +285,11 @@ class MappingTable(unittest.TestCase):
             ("obj_l_q", ("picture", "label")),
             ("obj_n_ctrl", None),
             ("obj_l_qq", None),
+            ("obj_w_in_front_of", ("card", "word")),
+            ("obj_w_", None),
+            ("obj_a_winter_season_name", ("card", "word")),
+            ("obj_step:13", ("picture", "step:next:13")),
+            ("obj_step", None),
         ]
         for name, want in cases:
             with self.subTest(name):

@@ -14,6 +14,7 @@
 #include "lessons/english/english.h"
 #include "tests/support/harness.h"
 #include "tests/support/touch.h"
+#include "tests/support/ways.h"
 
 namespace mc::test {
 namespace {
@@ -108,17 +109,7 @@ TEST(EnglishReach, PagingStaysInsideTheEnglishScreens) {
 
 TEST(EnglishReach, EveryEnglishScreenLeadsBackToTheEnglishMenu) {
     // Backwards over the tapped edges from the English menu.
-    std::map<std::string, std::set<std::string>> into;
-    for (const auto& [from, tos] : theMap().edges)
-        for (const auto& to : tos) into[to].insert(from);
-    std::set<std::string> back = {"rm_English_Menu"};
-    std::deque<std::string> todo = {"rm_English_Menu"};
-    while (!todo.empty()) {
-        const std::string s = todo.front();
-        todo.pop_front();
-        for (const auto& from : into[s])
-            if (back.insert(from).second) todo.push_back(from);
-    }
+    const auto back = leadingTo(theMap().edges, "rm_English_Menu");
     for (const auto& s : englishScreens()) EXPECT_TRUE(back.count(s)) << s << " has no way back";
 }
 
@@ -131,19 +122,9 @@ TEST(EnglishReach, PhonicsLetterStepsLeadToTheFirstScreenOfTheNeighbouringLetter
     EXPECT_EQ(e.at("rm_phonics_z_3").size(), 3u) << "home, back a screen, back a letter";
 }
 
-// Items a child can touch: everything but the speakers that take no input,
-// the label in front of the pre-writing stroke and what is never shown (the
-// ad items).
-bool touchable(const Item& it) {
-    if (!it.visible) return false;
-    if (dynamic_cast<const DepthSprite*>(&it)) return false;
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return true;
-}
-
 TEST(EnglishScreens, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
-    auto check = [&](const std::string& screen) { expectTouchedItemsLargeOnScreenAndApart(h.world(), screen, touchable); };
+    auto check = [&](const std::string& screen) { expectTouchLayout(h.world(), screen); };
     for (const auto& s : englishScreens()) {
         h.run("goto " + s + "\nframes 1");
         check(s);
@@ -183,7 +164,6 @@ TEST(EnglishScreens, EveryKindIsRegisteredWithASpriteAndEverySoundIsInTheTable) 
         ASSERT_NE(d, nullptr) << s;
         EXPECT_FALSE(d->words.empty()) << s;
     }
-    for (const auto& s : content::notYetBuilt()) EXPECT_FALSE(englishScreens().count(s)) << s << " is built";
 }
 
 }  // namespace

@@ -55,19 +55,12 @@ TEST(ContentMap, EveryPlacedKindIsRegisteredWithASprite) {
     }
 }
 
-TEST(ContentMap, EveryButtonTargetExistsOrIsListedAsNotYetBuilt) {
-    const std::set<std::string> pending(content::notYetBuilt().begin(), content::notYetBuilt().end());
-    for (const auto& name : pending) EXPECT_FALSE(app().kinds.find(name)) << name;
-    for (const auto& name : pending)
-        EXPECT_LT(std::count_if(app().screens.begin(), app().screens.end(),
-                                [&](const ScreenDef& s) { return s.name == name; }),
-                  1)
-            << name << " is built: take it off the not-yet-built list";
+TEST(ContentMap, EveryButtonTargetExists) {
     for (const ButtonRow* r : allButtons()) {
         if (r->type->action != ButtonAction::OpenScreen) continue;
         const bool exists = std::any_of(app().screens.begin(), app().screens.end(),
                                         [&](const ScreenDef& s) { return s.name == r->target; });
-        EXPECT_TRUE(exists || pending.count(r->target)) << r->kind << " -> " << r->target;
+        EXPECT_TRUE(exists) << r->kind << " -> " << r->target;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/buttons.h"
 #include "content/content.h"
 #include "tests/support/harness.h"
+#include "tests/support/touch.h"
 #include "worksheets/matching/matching.h"
 
 namespace mc::test {
@@ -186,31 +187,16 @@ TEST(MatchingContent, EverySheetCarriesItsHomeButtonAtTheTopLeft) {
     }
 }
 
-bool touchable(const Item& it) {
-    if (dynamic_cast<const DragToMatch*>(&it) || dynamic_cast<const NavigationButton*>(&it)) return true;
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return false;
-}
-
 TEST(MatchingContent, TouchedItemsAreLargeOnScreenApartAndAwayFromTheirTargets) {
     Harness h(content::app());
     for (const auto& s : sheets()) {
         // Long enough for a shape to have grown in.
         h.run("goto " + s.name + "\nframes 100");
-        std::vector<const Item*> items;
-        for (const auto& it : h.world().items())
-            if (it->alive() && touchable(*it)) items.push_back(it.get());
-        for (size_t i = 0; i < items.size(); ++i) {
-            const Box b = items[i]->box();
-            const std::string what = s.name + " " + items[i]->kindName();
-            EXPECT_GE(b.right - b.left, 160) << what;
-            EXPECT_GE(b.bottom - b.top, 160) << what;
-            EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= World::kWidth && b.bottom <= World::kHeight) << what;
-            for (size_t j = i + 1; j < items.size(); ++j)
-                EXPECT_FALSE(b.overlaps(items[j]->box())) << what << " overlaps " << items[j]->kindName();
+        for (const Item* it : expectTouchLayout(h.world(), s.name)) {
             // A piece at home on its target would match without being dragged.
-            if (const auto* p = dynamic_cast<const DragToMatch*>(items[i])) {
-                EXPECT_FALSE(h.world().pointInKind(p->row().target, p->homeX(), p->homeY())) << what;
+            if (const auto* p = dynamic_cast<const DragToMatch*>(it)) {
+                EXPECT_FALSE(h.world().pointInKind(p->row().target, p->homeX(), p->homeY()))
+                    << s.name << " " << it->kindName();
             }
         }
     }

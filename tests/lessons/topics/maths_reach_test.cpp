@@ -113,8 +113,6 @@ TEST(MathsReach, TheRunsAreTheSectionsScreensEachTogetherAndInOrder) {
         ASSERT_GE(screens.end() - at, static_cast<long>(r.screens.size())) << r.screens[0];
         for (size_t i = 0; i < r.screens.size(); ++i) EXPECT_EQ(at[static_cast<long>(i)].name, r.screens[i]);
     }
-    for (const auto& name : content::notYetBuilt())
-        EXPECT_EQ(std::count(inSection.begin(), inSection.end(), name), 0) << name << " is built";
 }
 
 // Taps every button on every screen of the runs and sees where it leads.
@@ -152,19 +150,12 @@ TEST(MathsReach, PagingStaysInsideARunAndTheTopLeftButtonLeadsToItsMenu) {
     }
 }
 
-// Items a child can touch: buttons and the talking items that take input.
-bool touchable(const Item& it) {
-    if (dynamic_cast<const NavigationButton*>(&it)) return true;
-    if (const auto* t = dynamic_cast<const TalkingItem*>(&it)) return t->params().pointer();
-    return false;
-}
-
 TEST(MathsReach, TouchedItemsAreLargeOnScreenAndApart) {
     Harness h(content::app());
     for (const auto& r : runs()) {
         for (const auto& screen : r.screens) {
             h.run("goto " + screen + "\nframes 12");  // the numbers' layout is made in frame 10
-            EXPECT_FALSE(expectTouchedItemsLargeOnScreenAndApart(h.world(), screen, touchable).empty()) << screen;
+            EXPECT_FALSE(expectTouchLayout(h.world(), screen).empty()) << screen;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/support/touch.h"
 #include "tests/worksheets/number_shadow/fixture.h"
 
 namespace mc::test {
@@ -124,23 +125,10 @@ TEST(NumberShadowSet, EveryScreenIsLaidOutClearAndFillsLandExactly) {
         SCOPED_TRACE(screen(row.screen));
         Harness h(content::app());
         openLaidOut(h, row.screen);
-        std::vector<std::pair<std::string, Box>> boxes;
-        for (const auto& it : h.world().items())
-            if (it->alive() && !it->persistent) boxes.push_back({it->kindName(), it->box()});
-        ASSERT_EQ(boxes.size(), 10u);
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const auto& [k, b] = boxes[i];
-            EXPECT_GE(b.left, 0) << k;
-            EXPECT_GE(b.top, 0) << k;
-            EXPECT_LE(b.right, World::kWidth) << k;
-            EXPECT_LE(b.bottom, World::kHeight) << k;
-            if (k != "obj_num_shadow_ctrl") {
-                EXPECT_GE(b.right - b.left, 160) << k;
-                EXPECT_GE(b.bottom - b.top, 160) << k;
-            }
-            for (size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(b.overlaps(boxes[j].second)) << k << " and " << boxes[j].first;
-        }
+        const auto drawn = std::count_if(h.world().items().begin(), h.world().items().end(),
+                                         [](const auto& it) { return it->alive() && drawnWithABox(*it); });
+        EXPECT_EQ(drawn, 10) << "the controller, the back button, four silhouettes and four numerals";
+        expectTouchLayout(h.world(), screen(row.screen), drawnWithABox);
         for (int n : row.silhouettes) {
             const Item& s = *h.world().first(numberSilhouetteKind(n));
             const Item* filled = h.world().create(filledNumeralKind(n), s.x, s.y, 0);

@@ -179,11 +179,8 @@ TEST(LetterRounds, EveryScreenHasOneFairPuzzleAndTheTablesAgree) {
 
 TEST(RandomAdvanceSets, EveryNameTheDrawCanMakeIsAScreen) {
     const Content& app = content::app();
-    const auto& pending = content::notYetBuilt();
     for (const auto& row : randomPuzzleAdvances()) {
         SCOPED_TRACE(row.kind);
-        // A set still to be built is listed by its first screen.
-        if (std::count(pending.begin(), pending.end(), row.set.prefix + "1")) continue;
         for (int n = 1; n <= row.set.count; ++n)
             EXPECT_TRUE(std::any_of(app.screens.begin(), app.screens.end(),
                                     [&](const ScreenDef& s) { return s.name == row.set.prefix + std::to_string(n); }))

@@ -3,11 +3,13 @@
 // number puzzle, and screens where the tables have no row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "content/content.h"
 #include "tests/support/harness.h"
 #include "tests/support/sequence.h"
+#include "tests/support/touch.h"
 
 namespace mc::test {
 namespace {
@@ -181,8 +183,9 @@ TEST(SequenceSheets, AScreenWithoutARowGetsOnlyTheOpening) {
     EXPECT_EQ(cards, 0u);
 }
 
-// Everything a child touches on a sequence screen is large, on the screen
-// and clear of everything else, however the balloons float.
+// Everything a child touches on a sequence screen is large, and every card
+// and balloon on the screen and clear of everything else, however the
+// balloons float.
 TEST(SequenceSheets, EveryRowIsLaidOutClearOfItselfAndTheButtons) {
     for (const auto& s : content::app().screens) {
         const bool numbers = s.name.rfind("rmsequence", 0) == 0;
@@ -190,34 +193,10 @@ TEST(SequenceSheets, EveryRowIsLaidOutClearOfItselfAndTheButtons) {
         SCOPED_TRACE(s.name);
         Harness h(content::app());
         h.run("goto " + s.name + "\nframes 10");
-        std::vector<std::pair<std::string, Box>> boxes;
-        for (const auto& it : h.world().items()) {
-            if (!it->alive()) continue;
-            Box b = it->box();
-            const std::string& k = it->kindName();
-            if (b.empty()) continue;  // the advance, which is not drawn
-            if (k.find("balloon") != std::string::npos) {
-                // As high and as low as it floats.
-                const double shift = it->y - it->ystart;
-                b.top -= shift + 15;
-                b.bottom += 15 - shift;
-            }
-            boxes.push_back({k, b});
-        }
-        EXPECT_EQ(boxes.size(), numbers ? 9u : 8u);
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const auto& [k, b] = boxes[i];
-            EXPECT_GE(b.left, 0) << k;
-            EXPECT_GE(b.top, 0) << k;
-            EXPECT_LE(b.right, World::kWidth) << k;
-            EXPECT_LE(b.bottom, World::kHeight) << k;
-            if (k.find("_ctrl") == std::string::npos) {  // the one item nothing answers
-                EXPECT_GE(b.right - b.left, 160) << k;
-                EXPECT_GE(b.bottom - b.top, 160) << k;
-            }
-            for (size_t j = i + 1; j < boxes.size(); ++j)
-                EXPECT_FALSE(b.overlaps(boxes[j].second)) << k << " and " << boxes[j].first;
-        }
+        const auto drawn = std::count_if(h.world().items().begin(), h.world().items().end(),
+                                         [](const auto& it) { return it->alive() && drawnWithABox(*it); });
+        EXPECT_EQ(drawn, numbers ? 9 : 8) << "the controller, the back button, the row and the balloons";
+        expectLayoutThroughAFloat(h, s.name, drawnWithABox);
     }
 }
 
