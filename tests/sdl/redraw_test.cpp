@@ -341,6 +341,7 @@ TEST_F(Redraw, PicturesLandOnTheirBoxAtAnyWindowSizeWithBarsAround) {
 // frame is drawn whole again at the new scale and shown.
 TEST_F(Redraw, AResizedOrFullScreenWindowIsDrawnAgainAtItsNewScale) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the desktop has it: no GL behind the window
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no off-screen video driver: " << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("t", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE);
     ASSERT_NE(window, nullptr) << SDL_GetError();
