@@ -93,8 +93,11 @@ SDL_Renderer* openRenderer(SDL_Window* window, Logger& log, std::string& err) {
         }
     }
     if (!r) {
+        // Some video drivers have no software window (Wayland): then any
+        // renderer SDL can make will do.
         why = std::string("the first choice failed (") + SDL_GetError() + ")";
         r = software(window);
+        if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     }
     if (!r) {
         err = std::string("cannot draw in the window: ") + SDL_GetError();
