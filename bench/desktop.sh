@@ -60,14 +60,16 @@ first() {
   echo "$best ms"
 }
 
-# Processor share over 8 s once the screen is up, and resident memory then.
-share() {  # script
-  local app c0 c1 t0 t1 mb
-  "$bin" --script "$1" >/dev/null 2>"$tmp/err" &
+# Processor share over SECONDS once the app has run WARMUP seconds, and
+# resident memory then; the app's log goes to $tmp/err.
+sample() {  # WARMUP SECONDS [ARGS...]
+  local warm=$1 secs=$2 app c0 c1 t0 t1 mb
+  shift 2
+  "$bin" "$@" >/dev/null 2>"$tmp/err" &
   app=$!
-  sleep 4
+  sleep "$warm"
   c0=$(cpu $app) t0=${EPOCHREALTIME/./}
-  sleep 8
+  sleep "$secs"
   c1=$(cpu $app) t1=${EPOCHREALTIME/./}
   mb=$(rss $app)
   kill $app
@@ -76,25 +78,14 @@ share() {  # script
     'BEGIN { printf "%.1f%%, %d MB\n", 100 * c / hz / (us / 1e6), mb }'
 }
 
-padMemory() {
-  local app mb
-  "$bin" --script "$tmp/pad.script" >/dev/null 2>/dev/null &
-  app=$!
-  sleep 6
-  mb=$(rss $app)
-  kill $app
-  wait $app 2>/dev/null || true
-  echo "$mb MB"
-}
-
 declare -A got
 for d in "${drivers[@]}"; do
   use "$d"
   got[first,$d]=$(first)
-  got[letters,$d]=$(share "$tmp/letters.script")
+  got[letters,$d]=$(sample 4 8 --script "$tmp/letters.script")
   got[chose,$d]=$(sed -n 's/^mirtlecove: \(drawing with .*\)/\1/p' "$tmp/err" | head -1)
-  got[wiggle,$d]=$(share "$tmp/wiggle.script")
-  got[pad,$d]=$(padMemory)
+  got[wiggle,$d]=$(sample 4 8 --script "$tmp/wiggle.script")
+  got[pad,$d]=$(sample 6 1 --script "$tmp/pad.script" | sed 's/.*, //')
 done
 row() { printf '%-56s' "$1"; shift; for v in "$@"; do printf '%-18s' "$v"; done; printf '\n'; }
 row "" "${drivers[@]}"
@@ -106,17 +97,7 @@ echo "chosen here: ${got[chose,chosen]:-(no log line)}"
 
 # The main menu, left alone, on the chosen path: the title takes 200 frames (3.3 s) first.
 use chosen
-"$bin" 2>/dev/null &
-app=$!
-sleep 5
-c0=$(cpu $app) t0=${EPOCHREALTIME/./}
-sleep 10
-c1=$(cpu $app) t1=${EPOCHREALTIME/./}
-mb=$(rss $app)
-kill "$app"
-wait "$app" 2>/dev/null || true
-awk -v c="$((c1 - c0))" -v hz="$ticks" -v us="$((t1 - t0))" -v mb="$mb" \
-  'BEGIN { printf "idle main menu, chosen path: %.1f%% of one core, %d MB\n", 100 * c / hz / (us / 1e6), mb }'
+echo "idle main menu, chosen path: $(sample 5 10) (processor, memory)"
 
 # Frames drawn in the window on the software renderer: the busiest menu in
 # full, the pad while a stroke paints, the floating letters.

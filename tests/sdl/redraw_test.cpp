@@ -18,6 +18,7 @@
 
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/renderer.h"
+#include "tests/support/pictures.h"
 
 namespace mc::sdl {
 namespace {
@@ -89,14 +90,7 @@ protected:
             }
         IMG_SavePNG(dots, (dir_ / "pictures" / "spr_dots.png").c_str());
         SDL_FreeSurface(dots);
-        // Three subimages side by side: red, green, blue.
-        SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 30, 10, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int k = 0; k < 3; ++k) {
-            const SDL_Rect r{10 * k, 0, 10, 10};
-            SDL_FillRect(strip, &r, SDL_MapRGBA(strip->format, k == 0 ? 255 : 0, k == 1 ? 255 : 0, k == 2 ? 255 : 0, 255));
-        }
-        IMG_SavePNG(strip, (dir_ / "pictures" / "spr_strip.png").c_str());
-        SDL_FreeSurface(strip);
+        test::writeStrip((dir_ / "pictures" / "spr_strip.png").string(), 10);
         // An opaque backdrop, copied rather than blended.
         SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, 96, 54, 24, SDL_PIXELFORMAT_RGB24);
         for (int y = 0; y < 54; ++y) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "runtime/sdl/renderer.h"
+#include "tests/support/pictures.h"
 
 namespace mc::sdl {
 namespace {
@@ -40,13 +41,7 @@ protected:
         IMG_SavePNG(pic, (dir_ / "pictures" / "spr_white.png").c_str());
         SDL_FreeSurface(pic);
         // Three subimages side by side, 2 x 2 each: red, green, blue.
-        SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, 6, 2, 32, SDL_PIXELFORMAT_ARGB8888);
-        for (int k = 0; k < 3; ++k) {
-            const SDL_Rect r{2 * k, 0, 2, 2};
-            SDL_FillRect(strip, &r, SDL_MapRGBA(strip->format, k == 0 ? 255 : 0, k == 1 ? 255 : 0, k == 2 ? 255 : 0, 255));
-        }
-        IMG_SavePNG(strip, (dir_ / "pictures" / "spr_strip.png").c_str());
-        SDL_FreeSurface(strip);
+        test::writeStrip((dir_ / "pictures" / "spr_strip.png").string(), 2);
         // An opaque picture saved without alpha, as the picture step writes flat bars.
         SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
         SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 10, 200, 30));
