@@ -308,7 +308,8 @@ void SdlRenderer::draw(const DrawList& frame) {
         mergeAreas(areas);
         // A call scaled as it is drawn is not the same drawn in parts.
         for (const Placed& p : next_)
-            if (p.stretched && std::any_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return meets(a, p.bounds); })) {
+            if (p.stretched &&
+                std::any_of(areas.begin(), areas.end(), [&](const PixelRect& a) { return meets(a, p.bounds); })) {
                 areas.assign(1, picture_);
                 break;
             }
@@ -345,7 +346,8 @@ void SdlRenderer::place(const DrawList& frame, std::vector<Placed>& out) {
             case DrawCmd::Op::Circle: {
                 // No custom blending here (the software renderer): rubbing
                 // out with the brush is what subtracting white does, so clear.
-                placeCircle(c, !sub ? SDL_BLENDMODE_BLEND : subtractMode_ != 0 ? subtractMode_ : SDL_BLENDMODE_NONE, out);
+                placeCircle(c, !sub ? SDL_BLENDMODE_BLEND : subtractMode_ != 0 ? subtractMode_ : SDL_BLENDMODE_NONE,
+                            out);
                 break;
             }
             case DrawCmd::Op::Clear: {
@@ -458,8 +460,10 @@ void SdlRenderer::placeCircle(const DrawCmd& c, int mode, std::vector<Placed>& o
     p.colour = c.colour & 0xFFFFFF;
     p.alpha = alpha8(c.alpha);
     if (mode == SDL_BLENDMODE_NONE) p.colour = 0, p.alpha = 0;
-    p.dst = p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1, static_cast<int>(std::floor(p.y - p.radius)) - 1,
-                        static_cast<int>(std::ceil(p.x + p.radius)) + 1, static_cast<int>(std::ceil(p.y + p.radius)) + 1};
+    p.dst = p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1,
+                        static_cast<int>(std::floor(p.y - p.radius)) - 1,
+                        static_cast<int>(std::ceil(p.x + p.radius)) + 1,
+                        static_cast<int>(std::ceil(p.y + p.radius)) + 1};
     if (meets(p.bounds, picture_)) out.push_back(p);
 }
 
@@ -619,14 +623,14 @@ void SdlRenderer::execute(const Placed& p) {
             v[0] = SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, col, {0, 0}};
             for (int i = 0; i < n; ++i) {
                 const double a = 2 * M_PI * i / n;
-                v[static_cast<size_t>(i) + 1] =
-                    SDL_Vertex{{static_cast<float>(p.x + p.radius * std::cos(a)), static_cast<float>(p.y + p.radius * std::sin(a))},
-                               col,
-                               {0, 0}};
+                const SDL_FPoint at{static_cast<float>(p.x + p.radius * std::cos(a)),
+                                    static_cast<float>(p.y + p.radius * std::sin(a))};
+                v[static_cast<size_t>(i) + 1] = SDL_Vertex{at, col, {0, 0}};
                 idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
             }
             SDL_SetRenderDrawBlendMode(r_, static_cast<SDL_BlendMode>(p.mode));
-            SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+            SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                               static_cast<int>(idx.size()));
             break;
         }
         case DrawCmd::Op::Clear:

@@ -54,7 +54,8 @@ struct Output {
         r->present();
     }
     uint32_t at(int x, int y) const {  // red low
-        const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(out->pixels) + y * out->pitch)[x];
+        const auto* row = static_cast<const uint8_t*>(out->pixels) + y * out->pitch;
+        const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];
         return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
     }
     long differences(const Output& o) const {
@@ -246,7 +247,8 @@ TEST_F(Redraw, WhatIsDrawnInPartsIsWhatAWholeRedrawDraws) {
         {"coming and going",
          [&](Renderer& r, int f, int) {
              for (int i = 0; i < 5; ++i)
-                 if ((f + i) % 3 != 0) r.sprite(i % 2 ? card : dots, 0, 300 + 300 * i, 400 + 40 * i, 1, 1, 0, kWhite, 1);
+                 if ((f + i) % 3 != 0)
+                     r.sprite(i % 2 ? card : dots, 0, 300 + 300 * i, 400 + 40 * i, 1, 1, 0, kWhite, 1);
              if (f % 4 == 1) r.text(font, "hello " + std::to_string(f), 960, 900, HAlign::Centre, VAlign::Middle, 0, 1);
          }},
         {"turned and mirrored",
@@ -317,7 +319,8 @@ TEST_F(Redraw, PicturesLandOnTheirBoxAtAnyWindowSizeWithBarsAround) {
         expectBox(340, 260, 660, 540, "the card");
         expectBox(1200, 700, 1600, 900, "the picture");
         // The opaque picture shows its own colours (green 200, blue 90 on every row).
-        const uint32_t pictured = o.at(static_cast<int>(lb.left + 1400 * lb.scale), static_cast<int>(lb.top + 800 * lb.scale));
+        const uint32_t pictured =
+            o.at(static_cast<int>(lb.left + 1400 * lb.scale), static_cast<int>(lb.top + 800 * lb.scale));
         EXPECT_EQ(pictured >> 8, 0x5AC8u) << std::hex << pictured;
         // Bars beyond the screen, the screen's background at its corners.
         const PixelRect pic = o.r->picture();
@@ -365,7 +368,11 @@ TEST_F(Redraw, AResizedOrFullScreenWindowIsDrawnAgainAtItsNewScale) {
             {"made wider", [&] { SDL_SetWindowSize(window, 1600, 600); }},
             {"made small", [&] { SDL_SetWindowSize(window, 480, 400); }},
             {"full screen", [&] { SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP); }},
-            {"back from full screen", [&] { SDL_SetWindowFullscreen(window, 0); SDL_SetWindowSize(window, 1280, 720); }},
+            {"back from full screen",
+             [&] {
+                 SDL_SetWindowFullscreen(window, 0);
+                 SDL_SetWindowSize(window, 1280, 720);
+             }},
         };
         frame(500);
         for (const auto& step : steps) {

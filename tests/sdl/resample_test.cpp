@@ -84,7 +84,8 @@ TEST(Resample, ShrinkingAveragesAndEnlargingInterpolatesWeightedByAlpha) {
         SCOPED_TRACE(c.name);
         const Picture out = resampled(c.from, c.to.w, c.to.h);
         ASSERT_EQ(out.px.size(), c.want.size());
-        for (size_t i = 0; i < out.px.size(); ++i) EXPECT_EQ(out.px[i], c.want[i]) << i << ": " << std::hex << out.px[i];
+        for (size_t i = 0; i < out.px.size(); ++i)
+            EXPECT_EQ(out.px[i], c.want[i]) << i << ": " << std::hex << out.px[i];
     }
 }
 
@@ -99,7 +100,8 @@ TEST(Resample, AChangedPartChangesOnlyWhatItReachesAndResamplingThatBringsItUpTo
             Picture before = resampled(src, s.w, s.h);
             const Picture other = noise(40, 30, 8);
             for (int y = change.top; y < change.bottom; ++y)
-                for (int x = change.left; x < change.right; ++x) src.at(x, y) = other.px[static_cast<size_t>(y) * 40 + x];
+                for (int x = change.left; x < change.right; ++x)
+                    src.at(x, y) = other.px[static_cast<size_t>(y) * 40 + x];
             const Picture after = resampled(src, s.w, s.h);
             const auto [x0, x1] = xs.reach(change.left, change.right);
             const auto [y0, y1] = ys.reach(change.top, change.bottom);
