@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -25,6 +26,29 @@
 namespace mc::sdl {
 
 namespace {
+
+// The app takes no typed text, yet SDL's X11 video opens an input method,
+// which parses the locale's whole compose table (about 15 ms of every
+// start). While the video starts, an empty table is named in its place,
+// unless the user names one.
+class NoComposeTable {
+public:
+    NoComposeTable() {
+#if defined(__unix__)
+        set_ = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+#endif
+    }
+    ~NoComposeTable() {
+#if defined(__unix__)
+        if (set_) unsetenv("XCOMPOSEFILE");
+#endif
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    bool set_ = false;
+};
 
 class StderrLog final : public Logger {
 public:
@@ -107,9 +131,12 @@ bool Desktop::Impl::openAll(std::string& err) {
     // The software renderer's picture goes straight to the window, not
     // through a GL texture (which would load a GL stack to show it).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        err = std::string("cannot open a window: ") + SDL_GetError();
-        return false;
+    {
+        const NoComposeTable noCompose;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            err = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
     }
     if (TTF_Init() != 0) log.log(std::string("no text drawing: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
