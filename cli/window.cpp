@@ -1,5 +1,6 @@
 // The window module: the app in a desktop window (SDL), with or without a
 // script; and the shots of headless runs, drawn the way the window draws.
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -11,13 +12,15 @@
 #include "runtime/world.h"
 
 extern "C" __attribute__((visibility("default"))) int mirtlecove_window_main(const mc::WindowArgs* args) {
+    // The content is built while the window opens: both take a while.
+    auto content = std::async(std::launch::async, [] { return &mc::content::app(); });
     std::string err;
     auto desktop = mc::sdl::Desktop::open({args->assets, args->os, args->fullscreen}, err);
     if (!desktop) {
         std::cerr << "mirtlecove: " << err << " (--headless runs without a window)\n";
         return 1;
     }
-    mc::World world(mc::content::app(), desktop->platform(), args->seed);
+    mc::World world(*content.get(), desktop->platform(), args->seed);
     world.start();
     mc::RunResult result;
     if (args->script)
