@@ -44,9 +44,46 @@ std::string formatNumber(double v) {
     return s;
 }
 
+namespace {
+// Length of the well-formed UTF-8 sequence at s[i], or 0: overlong forms,
+// surrogates and code points past U+10FFFF are not well formed.
+size_t utf8Length(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = at(i);
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c == 0xE0) n = 3, lo = 0xA0;
+    else if (c == 0xED) n = 3, hi = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF) n = 3;
+    else if (c == 0xF0) n = 4, lo = 0x90;
+    else if (c == 0xF4) n = 4, hi = 0x8F;
+    else if (c >= 0xF1 && c <= 0xF3) n = 4;
+    else return 0;
+    if (i + n > s.size() || at(i + 1) < lo || at(i + 1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+    return n;
+}
+}  // namespace
+
 void appendJsonString(std::string& out, std::string_view s) {
     out += '"';
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // Outside text may not be UTF-8; a byte that is not stays out of
+            // the line, which must read back as JSON.
+            const size_t n = utf8Length(s, i);
+            if (n == 0) {
+                out += "\\ufffd";
+                ++i;
+            } else {
+                out.append(s.substr(i, n));
+                i += n;
+            }
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -64,6 +101,7 @@ void appendJsonString(std::string& out, std::string_view s) {
                     out += static_cast<char>(c);
                 }
         }
+        ++i;
     }
     out += '"';
 }
@@ -184,6 +222,14 @@ private:
             char c = t_[pos_++];
             if (c == '"') return true;
             if (static_cast<unsigned char>(c) < 0x20) return fail("control character in a string"), false;
+            if (static_cast<unsigned char>(c) >= 0x80) {
+                // JSON text is UTF-8: what is not would not be written back.
+                const size_t n = utf8Length(t_, pos_ - 1);
+                if (n == 0) return fail("a string that is not UTF-8"), false;
+                out.append(t_.substr(pos_ - 1, n));
+                pos_ += n - 1;
+                continue;
+            }
             if (c != '\\') {
                 out += c;
                 continue;

@@ -202,6 +202,7 @@ TEST(Ads, AMalformedAdLineIsAScriptErrorAtItsLine) {
         R"(ad {"n":1e999})",
         R"(ad ["AdMob","initialize"])",
         R"(ad "AdMob")",
+        "ad {\"type\":\"AdMob\",\"event\":\"\xff\xfe x\"}",
     };
     for (const char* bad : lines) {
         SCOPED_TRACE(bad);

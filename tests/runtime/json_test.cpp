@@ -28,6 +28,36 @@ TEST(Json, StringsAreEscaped) {
     EXPECT_EQ(toJson(m), R"({"type":"AdMob","q\"uote":"back\\slash\nnew\ttab\u0001\u007f é","n":3.5})");
 }
 
+TEST(Json, TextThatIsNotUtf8IsWrittenAsReplacementCharactersAndNotRead) {
+    struct Case {
+        const char* raw;
+        const char* written;
+    };
+    for (const Case& c : {Case{"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+                          Case{"a\xff" "b", "a\\ufffdb"},           // never a UTF-8 byte
+                          Case{"\xc0\xaf", "\\ufffd\\ufffd"},        // overlong "/"
+                          Case{"\xe0\x80\xaf", "\\ufffd\\ufffd\\ufffd"},
+                          Case{"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate
+                          Case{"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
+                          Case{"\xe2\x82", "\\ufffd\\ufffd"},        // cut short at the end
+                          Case{"\xe2\x82\"", "\\ufffd\\ufffd\\\""},  // cut short by a quote
+                          Case{"\x80", "\\ufffd"}}) {
+        KeyValueMap m;
+        m.set("event", std::string(c.raw));
+        const std::string json = toJson(m);
+        EXPECT_EQ(json, std::string("{\"event\":\"") + c.written + "\"}") << c.raw;
+        std::string err;
+        EXPECT_TRUE(parseJsonObject(json, &err)) << json << ": " << err;
+        // Read raw, the same bytes are refused, or kept when they are UTF-8.
+        const bool valid = std::string_view(c.written).find("\\u") == std::string_view::npos;
+        auto read = parseJsonObject(std::string("{\"event\":\"") + c.raw + "\"}", &err);
+        EXPECT_EQ(read.has_value(), valid) << c.raw;
+        if (read) {
+            EXPECT_EQ(*read->text("event"), c.raw);
+        }
+    }
+}
+
 TEST(Json, ReaderTakesObjectsOfStringsAndNumbers) {
     std::string err;
     auto m = parseJsonObject(R"( {"type":"AdMob", "event":"initialize", "n": -1.5e2, "u":"\u00e9\ud83d\ude00"} )", &err);
