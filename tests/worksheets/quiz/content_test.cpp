@@ -68,7 +68,7 @@ TEST(QuizContent, EveryScreenCanBeCompletedAndThenMovesOn) {
         ASSERT_TRUE(complete(h, s.name)) << "nothing on the screen completes it";
         for (int f = 0; f < 200 && h.world().screenFrame() != 0; ++f) h.frames(1);
         EXPECT_EQ(h.world().screenFrame(), 0) << "it did not move on";
-        EXPECT_TRUE(h.grep({"no screen", "unknown"}).empty());
+        for (const std::string& line : h.grep({"\"ev\":\"log\""})) ADD_FAILURE() << line;
     }
 }
 
