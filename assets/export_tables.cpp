@@ -50,7 +50,8 @@ bool writeFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    // A flag is not a folder: "--help" would otherwise make one.
+    if (argc != 2 || argv[1][0] == '-') {
         std::cerr << "usage: mc_export_tables DIR\n";
         return 2;
     }
