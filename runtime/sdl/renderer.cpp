@@ -658,6 +658,7 @@ void SdlRenderer::loadMasters(const DrawList& frame) {
     for (const DrawCmd& c : frame.cmds) {
         if (c.op != DrawCmd::Op::Sprite) continue;
         const auto* s = static_cast<const SpriteDef*>(c.def);
+        if (!(s->width > 0 && s->height > 0)) continue;  // nothing placeSprite would show
         if (masters_.count(s->name) || missing_.count(s->name) ||
             std::find_if(fresh.begin(), fresh.end(), [&](const SpriteDef* f) { return f->name == s->name; }) !=
                 fresh.end())

@@ -188,6 +188,15 @@ TEST_F(Draw, AMissingPictureIsOneWarningAndACard) {
     frame([&] { r_->sprite(odd, 0, 0, 0, 1, 1, 0, kWhite, 1); });
     ASSERT_EQ(log_.lines.size(), 1u);
     EXPECT_NE(log_.lines[0].find("not a file name"), std::string::npos);
+    // A sprite with no box shows nothing, so its picture is never looked for,
+    // even among the pictures a new screen decodes together.
+    log_.lines.clear();
+    const SpriteDef none = box("spr_no_box", 0, 0, 0, 0), other = box("obj_other", 50, 50, 0, 0);
+    frame([&] {
+        r_->sprite(none, 0, 100, 100, 1, 1, 0, kWhite, 1);
+        r_->sprite(other, 0, 300, 300, 1, 1, 0, kWhite, 1);
+    });
+    for (const auto& l : log_.lines) EXPECT_EQ(l.find("spr_no_box"), std::string::npos) << l;
 }
 
 TEST_F(Draw, UnusedTexturesGoButAMissingPictureWarnsOnce) {
