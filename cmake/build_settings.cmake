@@ -1,3 +1,6 @@
+# The build settings are pasted into C strings, so each is checked for its
+# form before it is.
+
 # An ad unit identifier: the network's prefix, the 16-digit publisher number,
 # a slash and the 10-digit unit number. Anything else (a quote above all)
 # would not reach the client as given. Both units belong to one account, so
@@ -20,5 +23,12 @@ function(check_ad_units banner interstitial)
   check_ad_unit(MIRTLECOVE_INTERSTITIAL_ID "${interstitial}" b)
   if(NOT a STREQUAL "" AND NOT b STREQUAL "" AND NOT a STREQUAL b)
     message(FATAL_ERROR "MIRTLECOVE_BANNER_ID and MIRTLECOVE_INTERSTITIAL_ID carry two publisher numbers: ${a} and ${b}")
+  endif()
+endfunction()
+
+# The store link's scheme and host (and port): the app adds the path.
+function(check_store_origin origin)
+  if(NOT "${origin}" MATCHES "^https?://[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?(:[0-9]+)?$")
+    message(FATAL_ERROR "MIRTLECOVE_STORE_ORIGIN is not a scheme and host (https://host): ${origin}")
   endif()
 endfunction()
