@@ -17,6 +17,9 @@ namespace mc::sdl {
 
 namespace {
 
+// A sprite without a box shows nothing.
+bool hasBox(const SpriteDef& s) { return s.width > 0 && s.height > 0; }
+
 constexpr uint64_t kKeepFrames = 600;     // unused pictures and texts go after 10 s of drawn frames
 constexpr uint64_t kKeepFitFrames = 60;   // a size unused for 1 s goes: a wiggle shows a new one each frame
 constexpr double kMaxCardSide = 1024;
@@ -367,7 +370,7 @@ void SdlRenderer::place(const DrawList& frame, std::vector<Placed>& out) {
 
 void SdlRenderer::placeSprite(const DrawCmd& c, int mode, std::vector<Placed>& out) {
     const auto& s = *static_cast<const SpriteDef*>(c.def);
-    if (!(s.width > 0 && s.height > 0) || c.xs == 0 || c.ys == 0) return;
+    if (!hasBox(s) || c.xs == 0 || c.ys == 0) return;
     const Uint8 alpha = alpha8(c.alpha);
     if (alpha == 0) return;
     // The sprite's box at the item's place; a negative scale mirrors it.
@@ -658,7 +661,7 @@ void SdlRenderer::loadMasters(const DrawList& frame) {
     for (const DrawCmd& c : frame.cmds) {
         if (c.op != DrawCmd::Op::Sprite) continue;
         const auto* s = static_cast<const SpriteDef*>(c.def);
-        if (!(s->width > 0 && s->height > 0)) continue;  // nothing placeSprite would show
+        if (!hasBox(*s)) continue;  // never shown, so never looked for
         if (masters_.count(s->name) || missing_.count(s->name) ||
             std::find_if(fresh.begin(), fresh.end(), [&](const SpriteDef* f) { return f->name == s->name; }) !=
                 fresh.end())
