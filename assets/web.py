@@ -5,7 +5,9 @@ Voice clips become mono MP3 at speech quality (lame), pictures keep their
 drawn size and are made smaller with a palette (pngquant, when it is there;
 otherwise copied). Files are named by their content hash, so two rows with
 the same picture share one file and a new version never reuses an old name.
-Writes OUT/index.json: {"pictures": {sprite: path}, "voice": {sound: path}}.
+Writes OUT/index.json: {"pictures": {sprite: path}, "voice": {sound: path},
+"order": [screen...], "screens": {screen: {"pictures": [...], "voice": [...]}}}
+with each screen's share from TABLES_DIR/screen_assets.json (mc_screen_assets).
 
     web.py TABLES_DIR ASSETS_DIR OUT_DIR [--jobs N]
 """
@@ -124,6 +126,18 @@ def main():
                 os.remove(os.path.join(args.out, rel))
     for k in index:
         index[k] = dict(sorted(index[k].items()))
+    shares = os.path.join(args.tables, "screen_assets.json")
+    try:
+        with open(shares, encoding="utf-8") as f:
+            got = json.load(f)
+        index["order"] = got["order"]
+        index["screens"] = {
+            name: {k: [n for n in share[k] if n in index[k]] for k in ("pictures", "voice")}
+            for name, share in got["screens"].items()
+        }
+    except (OSError, ValueError, KeyError) as e:
+        pipeline.log(STEP, f"no screen shares ({e}): pictures are fetched as they are drawn")
+        index["order"], index["screens"] = [], {}
     with open(os.path.join(args.out, "index.json"), "w", encoding="utf-8") as f:
         json.dump(index, f, separators=(",", ":"), sort_keys=True)
     print(f"web: {len(index['pictures'])} pictures, {len(index['voice'])} clips, {failed} failed")

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "content/content.h"
-#include "runtime/json.h"
 #include "runtime/web/web_app.h"
 
 namespace {
@@ -63,23 +62,6 @@ EMSCRIPTEN_KEEPALIVE double mc_frames_drawn() { return app ? static_cast<double>
 EMSCRIPTEN_KEEPALIVE const char* mc_screen_name() { return hand(app ? app->world().screenName() : ""); }
 EMSCRIPTEN_KEEPALIVE int mc_screen_index() { return app ? app->world().screenIndex() : -1; }
 EMSCRIPTEN_KEEPALIVE int mc_screen_count() { return static_cast<int>(mc::content::app().screens.size()); }
-
-// The pictures a screen's placed items show, as a JSON array of sprite names,
-// for the page to fetch before the screen opens.
-EMSCRIPTEN_KEEPALIVE const char* mc_screen_pictures(int index) {
-    const mc::Content& c = mc::content::app();
-    std::string out = "[";
-    if (index >= 0 && index < static_cast<int>(c.screens.size())) {
-        for (const mc::Placement& p : c.screens[static_cast<size_t>(index)].items) {
-            const mc::KindDef* k = c.kinds.find(p.kind);
-            const std::string& name = k && !k->sprite.empty() ? k->sprite : p.kind;
-            if (!c.sprites.find(name)) continue;
-            if (out.size() > 1) out += ',';
-            mc::appendJsonString(out, name);
-        }
-    }
-    return hand(out + "]");
-}
 
 }  // extern "C"
 

@@ -4,6 +4,8 @@
 'use strict';
 (function () {
   const W = 1920, H = 1080, STEP = 1000 / 60, CATCH_UP = 4;
+  // The screen's own colour under everything, and the bars' (as the desktop).
+  const BACKGROUND = '#fbf4e6', BARS = '#000';
   const params = new URLSearchParams(location.search);
   const scriptUrl = params.get('script');
   const fast = params.get('fast') === '1';
@@ -59,21 +61,36 @@
     const all = names.map((n) => picture(n).promise);
     return wait ? Promise.race([Promise.all(all), new Promise((r) => setTimeout(r, wait))]) : null;
   }
-  function screenPictures(i) {
-    if (i < 0 || i >= index.screens.length) return [];
-    if (!index.screens[i]) index.screens[i] = JSON.parse(Module.UTF8ToString(Module._mc_screen_pictures(i)));
-    return index.screens[i];
+  function share(name) {
+    return (index.screens && index.screens[name]) || { pictures: [], voice: [] };
   }
-  // The screens a child can reach next lie near in screen order; the menus are
-  // kept too. Pictures no screen near here shows are let go after a while.
-  let lastScreen = -1;
-  function screenOpened(i) {
-    if (i === lastScreen) return;
-    lastScreen = i;
+  // Before a screen opens: the screens a child reaches next lie near it in
+  // screen order, and the menus are kept too. Pictures no screen near here
+  // shows are let go after a while; a decoded clip stays.
+  let lastScreen = '';
+  function screenOpened(name) {
+    if (name === lastScreen) return;
+    lastScreen = name;
+    const order = index.order || [];
+    const at = order.indexOf(name);
+    const near = [name, order[1]];
+    for (const d of [1, -1, 2, 3]) if (at + d >= 0 && at + d < order.length) near.push(order[at + d]);
     const keep = new Set();
-    for (const s of [i, i + 1, i - 1, i + 2, i + 3, 1]) for (const n of screenPictures(s)) { keep.add(n); picture(n); }
-    for (const [name, p] of pictures)
-      if (!keep.has(name) && frameCount - p.used > 1800) { pictures.delete(name); tinted.delete(name); }
+    for (const s of near) {
+      if (!s) continue;
+      for (const n of share(s).pictures) { keep.add(n); picture(n); }
+    }
+    for (const n of share(name).voice.concat(share(order[at + 1]).voice)) if (page.audio.has(n)) clip(n);
+    for (const [pic, p] of pictures)
+      if (!keep.has(pic) && frameCount - p.used > 1800) { pictures.delete(pic); tinted.delete(pic); }
+  }
+  // A card's colour by its name, the same every run (and as on the desktop).
+  const CARD_COLOURS = [0x808aff, 0xfad481, 0xa7d6a5, 0x82e0ff, 0xd893ce, 0x80ccff, 0xc4cb80, 0xb18ff4];
+  const CARD_INK = 0x402b2b;
+  function cardColour(name) {
+    let h = 2166136261;
+    for (const b of new TextEncoder().encode(name)) h = Math.imul(h ^ b, 16777619) >>> 0;
+    return CARD_COLOURS[h % CARD_COLOURS.length];
   }
   function cardWord(s) {
     if (s.label) return s.label;
@@ -106,13 +123,15 @@
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.globalCompositeOperation = 'source-over';
-      ctx.fillStyle = '#000';
+      ctx.fillStyle = BARS;
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
       ctx.setTransform(view.k, 0, 0, view.k, view.left, view.top);
       ctx.beginPath();
       ctx.rect(0, 0, W, H);
       ctx.clip();
+      ctx.fillStyle = BACKGROUND;
+      ctx.fillRect(0, 0, W, H);
       for (const s of surfaces.values()) s.shown = false;
     },
     frameEnd() {
@@ -148,19 +167,16 @@
       } else {
         // No picture: a rounded card with its word.
         const r = Math.min(s.w, s.h) * 0.12;
-        ctx.fillStyle = '#fdf3d8';
-        ctx.strokeStyle = '#8a6d3b';
-        ctx.lineWidth = Math.max(2, Math.min(s.w, s.h) * 0.03);
+        ctx.fillStyle = css(cardColour(s.name), 1);
         ctx.beginPath();
         if (ctx.roundRect) ctx.roundRect(-s.xo, -s.yo, s.w, s.h, r); else ctx.rect(-s.xo, -s.yo, s.w, s.h);
         ctx.fill();
-        ctx.stroke();
         const word = cardWord(s);
         let size = Math.min(s.h * 0.4, 120);
         ctx.font = size + 'px Andika, sans-serif';
         const wide = ctx.measureText(word).width;
         if (wide > s.w * 0.9) { size *= (s.w * 0.9) / wide; ctx.font = size + 'px Andika, sans-serif'; }
-        ctx.fillStyle = '#222';
+        ctx.fillStyle = css(CARD_INK, 1);
         ctx.textAlign = 'center';
         ctx.textBaseline = 'middle';
         ctx.fillText(word, -s.xo + s.w / 2, -s.yo + s.h / 2);
@@ -330,8 +346,9 @@
   let last = null, behind = 0, quitting = false, stopped = false;
   function afterFrames() {
     frameCount = Module._mc_frame_number();
-    screenOpened(Module._mc_screen_index());
-    if (scriptUrl === null && (lastScreen === 0 || lastScreen === 1)) offerUpdate();
+    screenOpened(mc.screen());
+    const order = index.order || [];
+    if (scriptUrl === null && (lastScreen === order[0] || lastScreen === order[1])) offerUpdate();
   }
   function framesDue(t) {
     if (last === null) { last = t; return 1; }
@@ -410,7 +427,14 @@
       .then((text) => {
         if (text.length > 1 << 20) throw new Error('a script of more than 1 MB');
         Module.ccall('mc_set_script', null, ['string'], [text]);
-        requestAnimationFrame(scriptLoop);
+        // A script can move faster than pictures arrive: the screens it opens
+        // by name, and the first ones, are fetched before it starts.
+        const order = index.order || [];
+        const named = [order[0], order[1]];
+        for (const m of text.matchAll(/^\s*goto\s+(\w+)/gm)) named.push(m[1]);
+        const names = [];
+        for (const n of named) if (n) names.push(...share(n).pictures);
+        return preload(names, 10000).then(() => requestAnimationFrame(scriptLoop));
       });
   }
 
@@ -450,14 +474,15 @@
     mc.frame = () => Module._mc_frame_number();
     mc.screen = () => Module.UTF8ToString(Module._mc_screen_name());
     mc.framesDrawn = () => Module._mc_frames_drawn();
-    // The first screens' pictures before the first frame (a second at most).
-    return preload(screenPictures(0).concat(screenPictures(1)), 3000).then(() => {
-      mc.ready = true;
-      resize();
-      if (scriptUrl !== null) {
-        takeTrace();
-        return playScript();
-      }
+    // The first screens' pictures before the first frame (three seconds at most).
+    const order = index.order || [];
+    mc.ready = true;
+    resize();
+    if (scriptUrl !== null) {
+      takeTrace();
+      return playScript();
+    }
+    return preload(share(order[0]).pictures.concat(share(order[1]).pictures), 3000).then(() => {
       requestAnimationFrame(tick);
     });
   }
