@@ -129,8 +129,9 @@ def play_all(program, screens, frames, jobs):
     return {name: screen_plays(parts.get(name, [])) for name in screens}
 
 
-def clip_facts(path):
-    """(seconds of silence before the sound, seconds of sound) of a clip."""
+def clip_facts(path, quiet=QUIET_DB):
+    """(seconds before the first sound above `quiet`, seconds from it to the
+    last) of a clip."""
     def length(*effects):
         r = subprocess.run(["sox", path, "-n", *effects, "stat"], capture_output=True, text=True, check=True)
         for line in r.stderr.splitlines():
@@ -139,8 +140,8 @@ def clip_facts(path):
         raise RuntimeError(f"sox gave no length for {path}")
 
     whole = length()
-    after_lead = length("silence", "1", "0.01", QUIET_DB)
-    sound = length("silence", "1", "0.01", QUIET_DB, "reverse", "silence", "1", "0.01", QUIET_DB)
+    after_lead = length("silence", "1", "0.01", quiet)
+    sound = length("silence", "1", "0.01", quiet, "reverse", "silence", "1", "0.01", quiet)
     return whole - after_lead, sound
 
 
