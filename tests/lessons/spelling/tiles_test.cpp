@@ -10,6 +10,9 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::spelling;
 namespace {
 
 // The lesson screens without their silent beats, so that a tile's place in
