@@ -41,8 +41,9 @@ const std::vector<Sequence>& spellingSequences() {
           "302 play snd_cry 1", "303 stop_all", "314 play snd_cry 0"}},
         {"LeavingDoesNotCutTheWordOff", "rm_3_words_spellings_20", {{12, "goto rm_spellings_menu"}}, 5,
          {"10 play snd_dog 0"}},
-        // Numbers: the speaker at 10, a silent beat, the letters at kF+27
-        // (k from 1), the number again as the pop-in speaker passes 0.4.
+        // Numbers: the speaker at 10, silent beats, the letters at kF+27
+        // (k from the number of beats), the number again as the pop-in
+        // speaker passes 0.4.
         {"OneSaysItselfThenSpellsItself", "rm_num_spellings_01", {}, 300,
          {"10 play snd_num_1 0", "94 play snd_alphabet_o 1", "161 play snd_alphabet_n 1", "228 play snd_alphabet_e 1",
           "295 play snd_num_1 1"}},
@@ -123,9 +124,14 @@ TEST(NumberSpellings, EveryScreenSaysItsNumberSpellsItAndSaysItAgain) {
         const int F = growthFrames(rest);
         const std::string number = "snd_num_" + std::to_string(n);
         std::vector<std::string> heard = {"10 play " + number + " 0"};
-        // After the beats: the first letter a second after the number.
-        long k = 1;
-        while (k * F + 17 < 60) ++k;
+        // The silent beats take the first places, so that the first letter
+        // (in the 27th frame of its growth) comes a second or more after
+        // the number.
+        long k = 0;
+        for (const auto& sd : content::app().screens)
+            if (sd.name == screen)
+                for (const auto& p : sd.items) k += p.kind == popin::Buttons.kind;
+        EXPECT_GE(k * F + 27 - 10, 60) << screen;
         for (char c : content::numberWords(n))
             if (c >= 'a' && c <= 'z')
                 heard.push_back(std::to_string(k++ * F + 27) + " play snd_alphabet_" + std::string(1, c) + " 1");
