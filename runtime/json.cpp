@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace mc {
+namespace mc::rt {
 
 void KeyValueMap::set(std::string key, KeyValue value) {
     for (auto& [k, v] : entries_) {
@@ -458,4 +458,4 @@ std::string JsonObject::done() && {
     return std::move(out_);
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -9,7 +9,9 @@
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 TEST(Json, NumbersAreShortestRoundTrip) {
@@ -172,4 +174,4 @@ TEST(Json, NumberReadingTakesWhatFromCharsTakes) {
 #endif
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

@@ -5,7 +5,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::matching {
 
 void ShapeShadowPiece::onCreate() {
     DragToMatch::onCreate();
@@ -29,8 +29,6 @@ void ShapeShadowSlot::onDestroy() {
     fillOnDestroy(*this, row_.filled);
     world().create(row_.next, kNextX, kNextY, 0);
 }
-
-namespace matching {
 
 namespace {
 
@@ -124,6 +122,4 @@ const std::vector<AdvanceTimerRow>& shapeShadowAdvance() {
     return rows;
 }
 
-}  // namespace matching
-
-}  // namespace mc
+}  // namespace mc::matching
