@@ -78,6 +78,7 @@ public:
     void pointer(PagePointer kind, double x, double y, double w, double h);
     void invalidate() { renderer_.invalidate(); }
     void setDrawing(bool on) { renderer_.setDrawing(on); }
+    void show() { renderer_.show(); }
 
     // Runs up to n frames of the app; false once it has quit.
     bool frames(int n);

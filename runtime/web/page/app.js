@@ -35,7 +35,9 @@
     view.k = Math.min(w / W, h / H);
     view.left = Math.floor(Math.max(0, (w - W * view.k) / 2));
     view.top = Math.floor(Math.max(0, (h - H * view.k) / 2));
-    if (mc.ready) Module._mc_invalidate();
+    // A new size clears the canvas: the last frame is drawn again at once
+    // (a finished script or a paused page runs no frame to do it).
+    if (mc.ready && !stopped) Module._mc_show();
   }
 
   // ---- pictures ------------------------------------------------------------
