@@ -315,6 +315,10 @@
   function unlockAudio() {
     const ac = audioContext();
     if (ac && ac.state === 'suspended' && !document.hidden) ac.resume();
+    // Installed and full screen, the app keeps to landscape where it may.
+    if (screen.orientation && screen.orientation.lock && document.fullscreenElement === null &&
+        window.matchMedia && window.matchMedia('(display-mode: fullscreen)').matches)
+      screen.orientation.lock('landscape').catch(() => {});
   }
 
   // ---- pointer: the first finger or the mouse -------------------------------
