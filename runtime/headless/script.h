@@ -36,6 +36,9 @@ struct Command {
 struct ScriptError {
     std::string reason;
 };
+// The longest line a script may have (an ad event line fits well within it):
+// a longer one is an error and is never read whole.
+inline constexpr size_t kMaxScriptLine = 65536;
 std::optional<Command> parseCommand(std::string_view line);
 
 // Resolves a target to screen coordinates; throws ScriptError when no live
