@@ -19,6 +19,7 @@
 
 #include "cli/window.h"
 #include "content/content.h"
+#include "runtime/file_out.h"
 #include "runtime/headless/headless.h"
 #include "runtime/headless/script.h"
 #include "runtime/world.h"
@@ -163,18 +164,29 @@ int main(int argc, char** argv) {
         const mc::WindowArgs args{assets.c_str(), os.c_str(), fullscreen, seed, in};
         return runWindow(args);
     }
-    mc::HeadlessPlatform platform(std::cout, os);
+    // The trace goes out through a buffer that keeps the reason of a failed
+    // write: a trace onto a full disk is a failed run.
+    mc::FdOutBuf traceOut(STDOUT_FILENO);
+    std::ostream trace(&traceOut);
+    auto traceWritten = [&](std::string& err) {
+        if (traceOut.error().empty()) return true;
+        err = "mirtlecove: cannot write the trace: " + traceOut.error();
+        return false;
+    };
+    mc::HeadlessPlatform platform(trace, os);
     mc::World world(mc::content::app(), platform.platform(), seed);
     platform.attach(&world);
     world.start();
-    mc::ScriptRunner runner(world, &platform, std::cout);
+    mc::ScriptRunner runner(world, &platform, trace);
     mc::ScriptHooks hooks;
     hooks.shot = [&](const std::string& png, std::string& err) {
         return headlessShot(platform.renderer().lastFrame(), png, err);
     };
+    hooks.output = traceWritten;
     mc::RunResult result;
     if (in) result = runner.run(*in, &hooks);
-    std::cout.flush();
+    trace.flush();
+    if (result.status == 0 && !traceWritten(result.error)) result.status = 1;
     if (result.status != 0) std::cerr << result.error << "\n";
     return result.status;
 }

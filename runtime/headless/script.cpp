@@ -293,6 +293,7 @@ RunResult ScriptRunner::run(std::istream& in, const ScriptHooks* hooks) {
         } catch (const ScriptError& e) {
             return error(e.reason);
         }
+        if (hooks && hooks->output && !hooks->output(why)) return {1, why};
     }
     return {};
 }
