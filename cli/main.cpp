@@ -72,7 +72,7 @@ void* moduleEntry(const char* name, std::string& err) {
 
 // The shot of a headless run needs SDL: the window module is loaded at the
 // first shot, so a run that never shoots never pays for it.
-bool headlessShot(const mc::DrawList& frame, const std::string& file, std::string& err) {
+bool headlessShot(const mc::rt::DrawList& frame, const std::string& file, std::string& err) {
     static mc::ShotMain entry = nullptr;
     if (!entry) entry = reinterpret_cast<mc::ShotMain>(moduleEntry(mc::kShotEntry, err));
     if (!entry) return false;
@@ -166,24 +166,24 @@ int main(int argc, char** argv) {
     }
     // The trace goes out through a buffer that keeps the reason of a failed
     // write: a trace onto a full disk is a failed run.
-    mc::FdOutBuf traceOut(STDOUT_FILENO);
+    mc::rt::FdOutBuf traceOut(STDOUT_FILENO);
     std::ostream trace(&traceOut);
     auto traceWritten = [&](std::string& err) {
         if (traceOut.error().empty()) return true;
         err = "mirtlecove: cannot write the trace: " + traceOut.error();
         return false;
     };
-    mc::HeadlessPlatform platform(trace, os);
-    mc::World world(mc::content::app(), platform.platform(), seed);
+    mc::rt::HeadlessPlatform platform(trace, os);
+    mc::rt::World world(mc::content::app(), platform.platform(), seed);
     platform.attach(&world);
     world.start();
-    mc::ScriptRunner runner(world, &platform, trace);
-    mc::ScriptHooks hooks;
+    mc::rt::ScriptRunner runner(world, &platform, trace);
+    mc::rt::ScriptHooks hooks;
     hooks.shot = [&](const std::string& png, std::string& err) {
         return headlessShot(platform.renderer().lastFrame(), png, err);
     };
     hooks.output = traceWritten;
-    mc::RunResult result;
+    mc::rt::RunResult result;
     if (in) result = runner.run(*in, &hooks);
     trace.flush();
     if (result.status == 0 && !traceWritten(result.error)) result.status = 1;

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 
@@ -91,4 +91,4 @@ bool writeWholeFile(const std::string& path, const void* data, size_t size, std:
     return false;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 // A stream buffer over an open file descriptor (the trace on standard
 // output) that keeps the reason of its first failed write.
@@ -39,4 +39,4 @@ private:
 // leaves no partly written regular file behind.
 bool writeWholeFile(const std::string& path, const void* data, size_t size, std::string& err);
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace mc {
+namespace mc::rt {
 
 void KeyValueMap::set(std::string key, KeyValue value) {
     auto [it, added] = index_.try_emplace(key, entries_.size());
@@ -337,4 +337,4 @@ std::string JsonObject::done() && {
     return std::move(out_);
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -1,6 +1,6 @@
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::rt {
 
 bool KindRegistry::add(KindDef def) {
     if (byName_.count(def.name)) {
@@ -49,4 +49,4 @@ std::vector<std::string> KindRegistry::link() {
     return missing;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -9,7 +9,7 @@
 #include "runtime/headless/headless.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 
@@ -298,4 +298,4 @@ RunResult ScriptRunner::run(std::istream& in, const ScriptHooks* hooks) {
     return {};
 }
 
-}  // namespace mc
+}  // namespace mc::rt

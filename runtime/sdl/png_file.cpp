@@ -80,7 +80,7 @@ bool savePng(SDL_Surface* surface, const std::string& file, std::string& err) {
         err = "cannot write " + file + ": " + IMG_GetError();
         return false;
     }
-    return writeWholeFile(file, png.data.data(), png.data.size(), err);
+    return rt::writeWholeFile(file, png.data.data(), png.data.size(), err);
 }
 
 }  // namespace mc::sdl

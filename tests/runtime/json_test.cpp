@@ -3,7 +3,9 @@
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 TEST(Json, NumbersAreShortestRoundTrip) {
@@ -140,4 +142,4 @@ TEST(Json, LaterKeyReplacesEarlierButKeepsItsPlace) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

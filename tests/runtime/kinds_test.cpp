@@ -8,7 +8,8 @@
 
 #include "runtime/item.h"
 
-namespace mc {
+namespace mc::test {
+using namespace mc::rt;
 namespace {
 
 struct WordRow {
@@ -59,4 +60,4 @@ TEST(KindRegistry, ASecondKindOfTheSameNameIsRefused) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test
