@@ -42,7 +42,7 @@ expect "shot past the size limit" "shot failed: cannot write $dir/limited.png: F
 
 # The same onto a 64 KiB tmpfs, in a mount namespace of the test's own.
 mkdir -p "$dir/small"
-if unshare -rm true 2>/dev/null; then
+if unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$1"' sh "$dir/small" 2>/dev/null; then
   export bin dir
   full_disk() {  # the command, run with a full tmpfs at $dir/small
     unshare -rm bash -c 'mount -t tmpfs -o size=64k tmpfs "$dir/small" || exit 99; '"$1"
