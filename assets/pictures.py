@@ -19,9 +19,11 @@ fails is logged and the sprite (or that subimage) becomes a card.
 """
 
 import argparse
+import functools
 import html
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -38,7 +40,15 @@ INK = "#2d2a3e"
 # same piece is always the same colour.
 PALETTE = ["#e8453c", "#f59a23", "#f4c20d", "#3cba54", "#2e9be6", "#8e5bd6", "#e5549b", "#17a398"]
 CARD_PALETTE = ["#fde2e1", "#feecd4", "#fdf5cc", "#dcf3e0", "#d8ecfb", "#e9dff8", "#fbdeec", "#d4f1ee"]
-LOOKS = ("picture", "card", "silhouette")
+# Letters and numerals: the same hues, dark enough to stand out at least 3:1
+# from the screen, white and every card colour (yellow becomes mustard).
+GLYPH_PALETTE = ["#d93a30", "#c8590a", "#9a6a00", "#2a8a3e", "#1f76c2", "#7d4cc8", "#cc3b85", "#0f8377"]
+# The colour every screen is cleared to (runtime/sdl/renderer.h keeps it as
+# 0xBBGGRR).
+BACKGROUND = "#fbf4e6"
+# A quiet mark: the art's outline in a tint a little darker than the screen.
+MARK = "#e6dccb"
+LOOKS = ("picture", "card", "silhouette", "mark")
 WORD = "word"  # art: the sprite's word alone on its card, by design
 HEX = re.compile(r"[0-9A-F]{2,6}(-[0-9A-F]{2,6})*\Z")
 RGB = re.compile(r"[0-9A-Fa-f]{6}\Z")
@@ -222,37 +232,97 @@ def letter_pair(n):
 # the short hyphen that stands for it in the tables.
 SIGNS = {"-": "\u2212"}
 
-# Andika Bold letters far wider than the average one, in em; "W w" would
-# otherwise run off its box.
+# The font the glyphs are drawn in, read for its advance widths so that a
+# word is sized to fit its box; without the file, widths are estimated.
+FONT_FILE = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
+# Estimates of Andika Bold's widths in em, where the font file is missing.
 WIDE = {"W": 1.05, "M": 0.92, "m": 0.87, "w": 0.78}
+# Room left at each side of a word for the overhang of its ink and outline.
+TEXT_MARGIN = 0.04
+
+
+def font_advances(path):
+    """Advance width in em of each character of a TrueType font (its cmap
+    format 4 and hmtx tables), {} if the file cannot be read."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+        tables = {}
+        for i in range(struct.unpack(">H", data[4:6])[0]):
+            tag, _, off, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+            tables[tag] = off
+        upem = struct.unpack(">H", data[tables[b"head"] + 18:tables[b"head"] + 20])[0]
+        metrics = struct.unpack(">H", data[tables[b"hhea"] + 34:tables[b"hhea"] + 36])[0]
+        hmtx = tables[b"hmtx"]
+        adv = [struct.unpack(">H", data[hmtx + 4 * i:hmtx + 4 * i + 2])[0] / upem for i in range(metrics)]
+        cmap = tables[b"cmap"]
+        widths = {}
+        for i in range(struct.unpack(">H", data[cmap + 2:cmap + 4])[0]):
+            _, _, off = struct.unpack(">HHI", data[cmap + 4 + 8 * i:cmap + 12 + 8 * i])
+            sub = cmap + off
+            if struct.unpack(">H", data[sub:sub + 2])[0] != 4:
+                continue
+            n2 = struct.unpack(">H", data[sub + 6:sub + 8])[0]
+            n = n2 // 2
+            ends = struct.unpack(f">{n}H", data[sub + 14:sub + 14 + n2])
+            starts = struct.unpack(f">{n}H", data[sub + 16 + n2:sub + 16 + 2 * n2])
+            deltas = struct.unpack(f">{n}h", data[sub + 16 + 2 * n2:sub + 16 + 3 * n2])
+            ranges_at = sub + 16 + 3 * n2
+            ranges = struct.unpack(f">{n}H", data[ranges_at:ranges_at + n2])
+            for k in range(n):
+                for c in range(starts[k], min(ends[k], 0x2FFF) + 1):
+                    if ranges[k] == 0:
+                        g = (c + deltas[k]) & 0xFFFF
+                    else:
+                        at = ranges_at + 2 * k + ranges[k] + 2 * (c - starts[k])
+                        g = struct.unpack(">H", data[at:at + 2])[0]
+                        g = (g + deltas[k]) & 0xFFFF if g else 0
+                    if g:
+                        widths.setdefault(chr(c), adv[min(g, metrics - 1)])
+            break
+        return widths
+    except (OSError, KeyError, struct.error, IndexError, ZeroDivisionError):
+        return {}
+
+
+@functools.lru_cache(maxsize=1)
+def advances():
+    return font_advances(FONT_FILE)
 
 
 def line_ems(line, char_em):
-    return sum(WIDE.get(c, char_em) for c in line)
+    known = advances()
+    return sum(known.get(c, WIDE.get(c, char_em)) for c in line)
 
 
 def fit_text(text, w, h, max_lines=3, char_em=0.58, line_em=1.15):
     """Lines and font size that fit the words into w x h."""
     words = text.split() or [""]
     best = ([text], 1.0)
+    usable = w * (1 - 2 * TEXT_MARGIN)
     # Short words and symbols ("< = >") stay on one line.
     most = 1 if len(text) <= 10 else min(max_lines, len(words))
     for n in range(1, most + 1):
-        # Greedy split into n lines of about equal length.
-        per = max(1, -(-sum(len(x) + 1 for x in words) // n))
-        lines, cur = [], ""
-        for word in words:
-            if cur and len(cur) + 1 + len(word) > per and len(lines) < n - 1:
-                lines.append(cur)
-                cur = word
-            else:
-                cur = f"{cur} {word}".strip()
-        lines.append(cur)
+        lines = split_lines(words, n)
         longest = max(line_ems(x, char_em) for x in lines) or char_em
-        size = min(w / longest, h / (len(lines) * line_em))
+        size = min(usable / longest, h / (len(lines) * line_em))
         if size > best[1]:
             best = (lines, size)
     return best
+
+
+def split_lines(words, n):
+    """Greedy split into n lines of about equal length."""
+    per = max(1, -(-sum(len(x) + 1 for x in words) // n))
+    lines, cur = [], ""
+    for word in words:
+        if cur and len(cur) + 1 + len(word) > per and len(lines) < n - 1:
+            lines.append(cur)
+            cur = word
+        else:
+            cur = f"{cur} {word}".strip()
+    lines.append(cur)
+    return lines
 
 
 def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None):
@@ -286,6 +356,20 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     """SVG for one piece of art, fitted into the rectangle, aspect kept."""
     if art.startswith("emoji:"):
         return fitted_svg(x, y, w, h, emoji_body(svg_dir, art[len("emoji:"):]))
+    if art.startswith("group:"):
+        # A few things together (a heap of vegetables): the first ones at the
+        # back side by side, the last in front of them.
+        codes = art[len("group:"):].split("+")
+        if not 2 <= len(codes) <= 4:
+            raise ValueError(f"a group of {len(codes)} pictures")
+        k = 0.62
+        back = codes[:-1]
+        parts = []
+        for i, code in enumerate(back):
+            left = 0.0 if len(back) == 1 else i * (1 - k) / (len(back) - 1)
+            parts.append(fitted_svg(x + left * w, y + 0.04 * h, k * w, k * h, emoji_body(svg_dir, code)))
+        parts.append(fitted_svg(x + (1 - k) / 2 * w, y + (1 - k) * h, k * w, k * h, emoji_body(svg_dir, codes[-1])))
+        return "".join(parts)
     if art.startswith("shape:"):
         name = art[len("shape:"):]
         if name not in SHAPES:
@@ -335,7 +419,7 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")
-        return text_svg(SIGNS.get(label, label), x, y, w, h, colour(sprite, PALETTE), stroke=INK)
+        return text_svg(SIGNS.get(label, label), x, y, w, h, colour(sprite, GLYPH_PALETTE), stroke=INK)
     raise ValueError(f"unknown art {art!r}")
 
 
@@ -397,9 +481,10 @@ def picture_body(key, row, mapping, sprites, svg_dir):
                 body = card_svg(label, name, 0, 0, w, h)
             elif look == "picture":
                 body = draw(0, 0, w, h)
-            elif look == "silhouette":
+            elif look in ("silhouette", "mark"):
+                flood = SILHOUETTE if look == "silhouette" else MARK
                 body = (f'<filter id="shadow" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" '
-                        f'height="{h}"><feFlood flood-color="{SILHOUETTE}"/>'
+                        f'height="{h}"><feFlood flood-color="{flood}"/>'
                         f'<feComposite in2="SourceAlpha" operator="in"/></filter>'
                         f'<g filter="url(#shadow)">{draw(0, 0, w, h)}</g>')
             else:

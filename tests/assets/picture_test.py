@@ -245,6 +245,11 @@ class MappingTable(unittest.TestCase):
                 self.assertIn(look, pictures.LOOKS)
                 if art.startswith("emoji:"):
                     self.assertTrue(os.path.isfile(os.path.join(SVG_DIR, art[6:] + ".svg")), art)
+                elif art.startswith("group:"):
+                    codes = art[6:].split("+")
+                    self.assertTrue(2 <= len(codes) <= 4, art)
+                    for code in codes:
+                        self.assertTrue(os.path.isfile(os.path.join(SVG_DIR, code + ".svg")), code)
                 elif art.startswith("shape:"):
                     self.assertIn(art[6:], pictures.SHAPES)
                 elif art.startswith("stroke:"):
