@@ -4,7 +4,9 @@ box, art keeps its aspect and is centred, a silhouette has its piece's
 outline in one dark colour, sprites without art are cards, broken rows fall
 back to cards, and the mapping table only names art that exists."""
 
+import collections
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -231,6 +233,64 @@ class Drawings(unittest.TestCase):
         for bad in (-1, 26):
             with self.subTest(bad), self.assertRaises(ValueError):
                 pictures.letter_pair(bad)
+
+
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+class Contrast(unittest.TestCase):
+    """Every letter and numeral stands out at least 3:1 from what it stands on."""
+
+    def test_measure(self):
+        self.assertAlmostEqual(contrast("#ffffff", "#000000"), 21.0, places=3)
+        self.assertAlmostEqual(contrast("#f4c20d", "#fbf4e6"), 1.53, places=2)
+
+    def test_the_background_is_the_screens(self):
+        with open(os.path.join(ROOT, "runtime", "sdl", "renderer.h"), encoding="utf-8") as f:
+            bgr = re.search(r"kBackground = 0x([0-9A-Fa-f]{6})", f.read()).group(1)
+        self.assertEqual(pictures.BACKGROUND, "#" + (bgr[4:6] + bgr[2:4] + bgr[0:2]).lower())
+
+    def test_glyphs_and_words_on_the_screen_and_on_every_card(self):
+        grounds = [pictures.BACKGROUND, "#ffffff"] + pictures.CARD_PALETTE
+        for ink in pictures.GLYPH_PALETTE + [pictures.INK]:
+            for ground in grounds:
+                with self.subTest(ink=ink, ground=ground):
+                    self.assertGreaterEqual(contrast(ink, ground), 3.0)
+
+    def test_white_words_on_our_drawings(self):
+        # A drawing with no ground under its word stands on another item.
+        stands_on = {"button_number": "number_button"}
+        names = {row["art"][3:] for row in pipeline.read_tsv(MAPPING) if row["art"].startswith("on:")}
+        names |= {"step_next", "step_previous"}
+        with tempfile.TemporaryDirectory() as tmp:
+            for name in sorted(names):
+                with self.subTest(name):
+                    _, _, box = pictures.drawing_body(name)
+                    ground = stands_on.get(name, name)
+                    vb, body, _ = pictures.drawing_body(ground)
+                    doc, out = os.path.join(tmp, "d.svg"), os.path.join(tmp, "d.png")
+                    with open(doc, "w", encoding="utf-8") as f:
+                        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="{vb}">'
+                                f'{body}</svg>')
+                    subprocess.run(["rsvg-convert", "-w", "100", "-h", "100", "-o", out, doc], check=True)
+                    w, _, px = pngread.rgba(out)
+                    x, y, bw, bh = (round(v) for v in box)
+                    seen = collections.Counter(bytes(px[(j * w + i) * 4:(j * w + i) * 4 + 3])
+                                               for j in range(y, y + bh) for i in range(x, x + bw)
+                                               if px[(j * w + i) * 4 + 3] == 255)
+                    self.assertTrue(seen, "nothing under the word")
+                    colour = "#" + seen.most_common(1)[0][0].hex()
+                    self.assertGreaterEqual(contrast("#ffffff", colour), 3.0, colour)
 
 
 class MappingTable(unittest.TestCase):
