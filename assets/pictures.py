@@ -221,6 +221,124 @@ def worded_drawing(name, word, x, y, w, h):
     return fitted_svg(x, y, w, h, (vb, body + text))
 
 
+# How letters and numerals are traced (content/tracing.tsv).
+TRACING = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "content", "tracing.tsv")
+TRACK = 16  # the width of a tracing track, capitals being 100 tall
+
+
+def stroke_points(text):
+    """The points along one stroke, from where it starts."""
+    pts, words = [], text.split()
+    i = 0
+    while i < len(words):
+        op, i = words[i], i + 1
+        try:
+            if op[0] in "ML":
+                args = [float(v) for v in [op[1:]] + words[i:i + 1]]
+                i += 1
+                if op[0] == "M" and pts:
+                    raise ValueError("a stroke starts once")
+                pts.append((args[0], args[1]))
+            elif op[0] == "E":
+                args = [float(v) for v in [op[1:]] + words[i:i + 5]]
+                i += 5
+                cx, cy, rx, ry, a0, a1 = args
+                steps = max(2, int(abs(a1 - a0) / 5))
+                import math
+                pts += [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
+                         cy + ry * math.sin(math.radians(a0 + (a1 - a0) * k / steps))) for k in range(steps + 1)]
+            else:
+                raise ValueError(f"unknown step {op!r}")
+        except (ValueError, IndexError):
+            raise ValueError(f"bad stroke {text!r}") from None
+    if not pts:
+        raise ValueError("an empty stroke")
+    return pts
+
+
+@functools.lru_cache(maxsize=1)
+def tracing_table():
+    """glyph -> its strokes, each a list of points, in writing order."""
+    table = {}
+    for row in pipeline.read_tsv(TRACING):
+        table[row["glyph"]] = [stroke_points(part) for part in row["strokes"].split("|")]
+    return table
+
+
+def trace_svg(text, x, y, w, h, ink):
+    """The glyphs of the text as on a tracing sheet: a hollow track with a
+    dotted line along its middle, a dot where each stroke starts (numbered
+    where a glyph has more than one) and an arrow the way it goes."""
+    import math
+    table = tracing_table()
+    glyphs, cursor, gap = [], 0.0, 28.0
+    for c in text:
+        if c == " ":
+            cursor += 20
+            continue
+        if c not in table:
+            raise ValueError(f"no tracing strokes for {c!r}")
+        strokes = table[c]
+        xs = [p[0] for st in strokes for p in st]
+        glyphs.append((cursor - min(xs) + TRACK / 2, strokes))
+        cursor += max(xs) - min(xs) + TRACK + gap
+    if not glyphs:
+        raise ValueError("nothing to trace")
+    width = cursor - gap
+    top = -TRACK / 2
+    bottom = max(p[1] for _, strokes in glyphs for st in strokes for p in st) + TRACK / 2
+    k = min(w * 0.9 / width, h * 0.9 / (bottom - top))
+    ox, oy = x + (w - width * k) / 2, y + (h - (bottom - top) * k) / 2 - top * k
+    layers = {"outline": [], "track": [], "middle": [], "arrow": [], "start": []}
+    starts = []
+    for dx, strokes in glyphs:
+        for n, st in enumerate(strokes, 1):
+            pts = [(px + dx, py) for px, py in st]
+            d = "M" + " L".join(f"{px:.2f} {py:.2f}" for px, py in pts)
+            length = sum(math.dist(a, b) for a, b in zip(pts, pts[1:]))
+            if length < 3:  # a dot: a round patch of track
+                d = f"M{pts[0][0]:.2f} {pts[0][1]:.2f} l0.01 0"
+            layers["outline"].append(f'<path d="{d}"/>')
+            layers["track"].append(f'<path d="{d}"/>')
+            if length >= 3:
+                layers["middle"].append(f'<path d="{d}"/>')
+            if length > 25:
+                # The arrow halfway along, pointing the way the stroke goes.
+                walked, half = 0.0, length / 2
+                for a, b in zip(pts, pts[1:]):
+                    step = math.dist(a, b)
+                    if step and walked + step >= half:
+                        t = (half - walked) / step
+                        mx, my = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+                        ang = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+                        layers["arrow"].append(f'<path d="M5 0 L-4 -5.5 L-4 5.5 Z" '
+                                               f'transform="translate({mx:.2f} {my:.2f}) rotate({ang:.1f})"/>')
+                        break
+                    walked += step
+            sx, sy = pts[0]
+            if any(math.dist((sx, sy), seen) < 14 for seen in starts):
+                # Two strokes from one place: this one's dot a little way along it.
+                walked = 0.0
+                for a, b in zip(pts, pts[1:]):
+                    step = math.dist(a, b)
+                    if step and walked + step >= 16:
+                        t = (16 - walked) / step
+                        sx, sy = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
+                        break
+                    walked += step
+            starts.append((sx, sy))
+            label = (f'<text x="{sx:.2f}" y="{sy + 3.6:.2f}" font-family="{FONT}" font-weight="bold" '
+                     f'font-size="10.5" text-anchor="middle" fill="#ffffff">{n}</text>') if len(strokes) > 1 else ""
+            layers["start"].insert(0, f'<circle cx="{sx:.2f}" cy="{sy:.2f}" r="7.5"/>{label}')
+    return (f'<g transform="translate({ox:.2f} {oy:.2f}) scale({k:.4f})" fill="none" stroke-linecap="round" '
+            f'stroke-linejoin="round">'
+            f'<g stroke="{INK}" stroke-width="{TRACK + 5}">{"".join(layers["outline"])}</g>'
+            f'<g stroke="#ffffff" stroke-width="{TRACK}">{"".join(layers["track"])}</g>'
+            f'<g stroke="{ink}" stroke-width="2.6" stroke-dasharray="0.1 6">{"".join(layers["middle"])}</g>'
+            f'<g fill="{ink}">{"".join(layers["arrow"])}</g>'
+            f'<g fill="{ink}" stroke="#ffffff" stroke-width="1.5">{"".join(layers["start"])}</g></g>')
+
+
 def letter_pair(n):
     """The capital and small letter of letter n, 0 for a: 'N n'."""
     if not 0 <= n < 26:
@@ -416,6 +534,10 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
         if not 0 < r <= min(w, h) / 2:
             raise ValueError(f"a dot of {r} does not fit")
         return f'<circle cx="{x + w / 2:.2f}" cy="{y + h / 2:.2f}" r="{r:.2f}" fill="{INK}"/>'
+    if art == "trace":
+        if not label.strip():
+            raise ValueError("nothing to trace")
+        return trace_svg(label, x, y, w, h, colour(sprite, GLYPH_PALETTE))
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")

@@ -172,6 +172,26 @@ class PictureStep(unittest.TestCase):
         for k in (1, 2):
             self.assertEqual([r[k * 400:(k + 1) * 400] for r in rows], [r[0:400] for r in rows])
 
+    def test_a_traced_glyph_is_a_hollow_track_with_its_strokes_marked(self):
+        for name in ("obj_alphabet_e", "obj_num_4"):
+            with self.subTest(name):
+                w, h, px = pngread.rgba(self.png(name))
+                ink = bytes.fromhex(pictures.colour(name, pictures.GLYPH_PALETTE)[1:])
+                opaque = [bytes(px[i:i + 3]) for i in range(0, len(px), 4) if px[i + 3] == 255]
+                white = sum(1 for p in opaque if p == b"\xff\xff\xff")
+                inked = sum(1 for p in opaque if p == ink)
+                # Mostly white track: a solid glyph would be its colour all over.
+                self.assertGreater(white, len(opaque) * 0.4)
+                self.assertGreater(inked, 0, "no start dots, arrows or dotted line")
+                self.assertLess(inked, white / 2)
+        self.assertEqual([len(pictures.tracing_table()[c]) for c in "Ee4"], [4, 1, 2])
+
+    def test_a_quiet_mark_is_one_pale_tint_of_the_screen(self):
+        w, h, px = pngread.rgba(self.png("obj_rhymes_audio"))
+        solid = {bytes(px[i:i + 3]) for i in range(0, len(px), 4) if px[i + 3] == 255}
+        self.assertEqual(solid, {bytes.fromhex(pictures.MARK[1:])})
+        self.assertLess(contrast(pictures.MARK, pictures.BACKGROUND), 1.3, "a mark that stands out like a button")
+
     def test_second_run_draws_nothing(self):
         status, text = run_pictures(MAPPING, self.out)
         self.assertEqual(status, 0, text)
@@ -293,6 +313,37 @@ class Contrast(unittest.TestCase):
                     self.assertGreaterEqual(contrast("#ffffff", colour), 3.0, colour)
 
 
+class Tracing(unittest.TestCase):
+    """The strokes of every letter and numeral a tracing screen shows."""
+
+    def test_every_letter_and_numeral_has_its_strokes_inside_its_lines(self):
+        table = pictures.tracing_table()
+        for c in [chr(k) for k in range(ord("A"), ord("Z") + 1)] + [chr(k) for k in range(ord("a"), ord("z") + 1)] + \
+                [str(d) for d in range(10)]:
+            with self.subTest(c):
+                self.assertIn(c, table)
+                points = [p for stroke in table[c] for p in stroke]
+                top = 0 if not c.islower() or c in "bdfhklt" else 23 if c in "ij" else 45
+                bottom = 140 if c in "gjpqy" else 100
+                ys = [p[1] for p in points]
+                # Within a little of the lines it is written between (Q's tail,
+                # t's top, the dots of i and j, the round letters' overshoot).
+                self.assertLessEqual(abs(min(ys) - top), 10, (min(ys), top))
+                self.assertLessEqual(abs(max(ys) - bottom), 10, (max(ys), bottom))
+                self.assertGreaterEqual(min(p[0] for p in points), 0)
+
+    def test_a_stroke_starts_once_and_reads_only_its_steps(self):
+        self.assertEqual(pictures.stroke_points("M0 0 L10 0"), [(0, 0), (10, 0)])
+        arc = pictures.stroke_points("E50 50 10 10 0 90")
+        self.assertAlmostEqual(arc[0][0], 60)
+        self.assertAlmostEqual(arc[-1][1], 60)
+        for bad in ("", "M0 0 M5 5", "Q1 2", "M0", "E1 2 3", "L1 x"):
+            with self.subTest(bad), self.assertRaises(ValueError):
+                pictures.stroke_points(bad)
+        with self.assertRaises(ValueError):
+            pictures.trace_svg("A\u00e9", 0, 0, 100, 100, "#000000")
+
+
 class MappingTable(unittest.TestCase):
     def test_every_row_names_art_that_exists(self):
         self.assertTrue(os.path.isdir(SVG_DIR), f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
@@ -333,7 +384,7 @@ class MappingTable(unittest.TestCase):
                 elif art.startswith("dot:"):
                     self.assertGreater(float(art[4:]), 0)
                 else:
-                    self.assertIn(art, ("label", pictures.WORD))
+                    self.assertIn(art, ("label", "trace", pictures.WORD))
 
     def test_patterns_fill_their_value_into_the_art(self):
         mapping = pictures.Mapping([
