@@ -67,9 +67,12 @@ class Mapping:
     def __init__(self, rows):
         self.exact = {}
         self.patterns = []
+        self.groups = {}  # sprite or pattern -> the text size group it is in
         for row in rows:
             sprite = row.get("sprite", "")
             look, art = row.get("look", ""), row.get("art", "")
+            if row.get("sizes", "").strip():
+                self.groups[sprite] = row["sizes"].strip()
             if look not in LOOKS:
                 pipeline.log(STEP, f"mapping {sprite}: unknown look {look!r}, skipped")
                 continue
@@ -79,7 +82,7 @@ class Mapping:
                     continue
                 rx = (re.escape(sprite).replace("\\#", "([0-9]+)").replace("\\?", "([A-Za-z])")
                       .replace("\\*", "([A-Za-z0-9_]+)"))
-                self.patterns.append((re.compile(rx + r"\Z"), look, art))
+                self.patterns.append((re.compile(rx + r"\Z"), look, art, sprite))
             else:
                 self.exact[sprite] = (look, art)
 
@@ -87,11 +90,21 @@ class Mapping:
         """(look, art) for a sprite, with a pattern's value filled into art."""
         if name in self.exact:
             return self.exact[name]
-        for rx, look, art in self.patterns:
+        for rx, look, art, _ in self.patterns:
             m = rx.match(name)
             if m:
                 value = m.group(1)
                 return look, art.replace("#", value).replace("?", value)
+        return None
+
+    def size_group(self, name):
+        """The group of cards whose words share one size, from the row that
+        draws the sprite, or None."""
+        if name in self.exact:
+            return self.groups.get(name)
+        for rx, _, _, pattern in self.patterns:
+            if rx.match(name):
+                return self.groups.get(pattern)
         return None
 
 
@@ -443,8 +456,23 @@ def split_lines(words, n):
     return lines
 
 
-def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None):
-    lines, size = fit_text(text, w, h)
+def lines_at(text, w, h, size, char_em=0.58, line_em=1.15):
+    """The fewest lines that set the words at this size inside w x h (a size
+    no bigger than fit_text's for them)."""
+    words = text.split() or [""]
+    usable = w * (1 - 2 * TEXT_MARGIN)
+    for n in range(1, len(words) + 1):
+        lines = split_lines(words, n)
+        if max(line_ems(x, char_em) for x in lines) * size <= usable + 1e-6 and n * line_em * size <= h + 1e-6:
+            return lines
+    return fit_text(text, w, h)[0]
+
+
+def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None, size=None):
+    if size is None:
+        lines, size = fit_text(text, w, h)
+    else:
+        lines = lines_at(text, w, h, size)
     # The middle of a line sits about a third of the size above its baseline.
     top = y + h / 2 - (len(lines) - 1) * size * 1.15 / 2 + size * 0.33
     stroke_attr = (f' stroke="{stroke}" stroke-width="{max(1.0, size * 0.03):.2f}" paint-order="stroke"'
@@ -545,8 +573,30 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     raise ValueError(f"unknown art {art!r}")
 
 
-def card_svg(label, name, x, y, w, h, art=None):
-    """A rounded card with the word, and the art above it when there is art."""
+def card_text_box(w, h, with_art):
+    """Width and height of the words' place on a card of w x h."""
+    inner = min(w, h) * 0.12
+    return w - 2 * inner, (h - 2 * inner) * (0.3 if with_art else 1.0)
+
+
+def text_sizes(rows, mapping):
+    """sprite -> the size of its card's words, for the cards of a size
+    group: all set at the size that fits the longest of them."""
+    best, groups = {}, {}
+    for row in rows:
+        group = mapping.size_group(row["name"])
+        found = mapping.find(row["name"])
+        if group is None or found is None or not row["label"].strip():
+            continue
+        size = fit_text(row["label"], *card_text_box(row["w"], row["h"], found[1] != WORD))[1]
+        groups.setdefault(group, []).append(row["name"])
+        best[group] = min(best.get(group, size), size)
+    return {name: best[group] for group, names in groups.items() for name in names}
+
+
+def card_svg(label, name, x, y, w, h, art=None, size=None):
+    """A rounded card with the word, and the art above it when there is art;
+    the word at the size given, or the biggest that fits."""
     pad = min(w, h) * 0.04
     r = min(w, h) * 0.14
     parts = [f'<rect x="{x + pad:.2f}" y="{y + pad:.2f}" width="{w - 2 * pad:.2f}" '
@@ -557,11 +607,11 @@ def card_svg(label, name, x, y, w, h, art=None):
         art_h = (h - 2 * inner) * 0.7
         parts.append(art(x + inner, y + inner, w - 2 * inner, art_h))
         parts.append(text_svg(label, x + inner, y + inner + art_h, w - 2 * inner,
-                              h - 2 * inner - art_h, INK))
+                              h - 2 * inner - art_h, INK, size=size))
     elif art is not None:
         parts.append(art(x + inner, y + inner, w - 2 * inner, h - 2 * inner))
     elif label.strip():
-        parts.append(text_svg(label, x + inner, y + inner, w - 2 * inner, h - 2 * inner, INK))
+        parts.append(text_svg(label, x + inner, y + inner, w - 2 * inner, h - 2 * inner, INK, size=size))
     return "".join(parts)
 
 
@@ -600,7 +650,7 @@ def picture_body(key, row, mapping, sprites, svg_dir):
                 return art_svg(art, owner, art_label, x, y, bw, bh, svg_dir)
 
             if art == WORD:
-                body = card_svg(label, name, 0, 0, w, h)
+                body = card_svg(label, name, 0, 0, w, h, size=row.get("text_size"))
             elif look == "picture":
                 body = draw(0, 0, w, h)
             elif look in ("silhouette", "mark"):
@@ -611,7 +661,7 @@ def picture_body(key, row, mapping, sprites, svg_dir):
                         f'<g filter="url(#shadow)">{draw(0, 0, w, h)}</g>')
             else:
                 draw(0, 0, w, h)  # fail here, not inside the card, if the art is bad
-                body = card_svg(label, name, 0, 0, w, h, draw)
+                body = card_svg(label, name, 0, 0, w, h, draw, size=row.get("text_size"))
     except (OSError, ValueError) as e:
         fallback = str(e)
         body = None
@@ -735,6 +785,8 @@ def main(argv=None):
         row.setdefault("label", "")
         sprites[name] = row
 
+    for name, size in text_sizes(list(sprites.values()), mapping).items():
+        sprites[name]["text_size"] = size
     cache = pipeline.Cache(os.path.join(args.out, ".cache.json"))
     todo, kept, pictures, words, cards = [], 0, 0, 0, 0
     for name, row in sprites.items():

@@ -313,6 +313,36 @@ class Contrast(unittest.TestCase):
                     self.assertGreaterEqual(contrast("#ffffff", colour), 3.0, colour)
 
 
+class TextSizes(unittest.TestCase):
+    """The cards of one kind set their words at one size: the longest's."""
+
+    def test_cards_of_a_kind_share_the_size_of_the_longest(self):
+        mapping = pictures.Mapping(pipeline.read_tsv(MAPPING))
+        rows = {r["name"]: dict(r, w=round(float(r["width"])), h=round(float(r["height"])))
+                for r in pipeline.read_tsv(SPRITES) if r["name"].startswith(("obj_oppo_name_", "obj_ga_gm_"))}
+        sizes = pictures.text_sizes(list(rows.values()), mapping)
+        for short, long in (("obj_oppo_name_BACK", "obj_oppo_name_IN_FRONT_OF"),
+                            ("obj_ga_gm_thank_you", "obj_ga_gm_respect_elders")):
+            with self.subTest(short):
+                shown = {}
+                for name in (short, long):
+                    row = dict(rows[name], text_size=sizes[name])
+                    doc, fallback = pictures.sprite_svg(row, mapping, rows, SVG_DIR)
+                    self.assertIsNone(fallback)
+                    shown[name] = {float(v) for v in re.findall(r'font-size="([0-9.]+)"', doc)}
+                self.assertEqual(len(shown[short]), 1)
+                self.assertEqual(shown[short], shown[long])
+                # The short word alone would be bigger; the long one sets the size.
+                with_art = mapping.find(short)[1] != pictures.WORD
+                alone = pictures.fit_text(rows[short]["label"],
+                                          *pictures.card_text_box(rows[short]["w"], rows[short]["h"], with_art))[1]
+                self.assertGreater(alone, shown[short].pop() * 1.05)
+                self.assertAlmostEqual(sizes[long], pictures.fit_text(
+                    rows[long]["label"], *pictures.card_text_box(rows[long]["w"], rows[long]["h"], with_art))[1])
+        self.assertEqual(mapping.size_group("obj_oppo_name_UP"), "opposites")
+        self.assertIsNone(mapping.size_group("obj_a_for_apple"))
+
+
 class Tracing(unittest.TestCase):
     """The strokes of every letter and numeral a tracing screen shows."""
 
