@@ -21,6 +21,7 @@ fails is logged and the sprite (or that subimage) becomes a card.
 import argparse
 import functools
 import html
+import math
 import os
 import re
 import struct
@@ -257,7 +258,6 @@ def stroke_points(text):
                 i += 5
                 cx, cy, rx, ry, a0, a1 = args
                 steps = max(2, int(abs(a1 - a0) / 5))
-                import math
                 pts += [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
                          cy + ry * math.sin(math.radians(a0 + (a1 - a0) * k / steps))) for k in range(steps + 1)]
             else:
@@ -278,11 +278,24 @@ def tracing_table():
     return table
 
 
+def along(pts, distance):
+    """The point that far along a line of points, and the way it goes there
+    in degrees."""
+    walked = 0.0
+    for a, b in zip(pts, pts[1:]):
+        step = math.dist(a, b)
+        if step and walked + step >= distance:
+            t = (distance - walked) / step
+            return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t), math.degrees(math.atan2(b[1] - a[1],
+                                                                                              b[0] - a[0]))
+        walked += step
+    return pts[-1], 0.0
+
+
 def trace_svg(text, x, y, w, h, ink):
     """The glyphs of the text as on a tracing sheet: a hollow track with a
     dotted line along its middle, a dot where each stroke starts (numbered
     where a glyph has more than one) and an arrow the way it goes."""
-    import math
     table = tracing_table()
     glyphs, cursor, gap = [], 0.0, 28.0
     for c in text:
@@ -317,28 +330,13 @@ def trace_svg(text, x, y, w, h, ink):
                 layers["middle"].append(f'<path d="{d}"/>')
             if length > 25:
                 # The arrow halfway along, pointing the way the stroke goes.
-                walked, half = 0.0, length / 2
-                for a, b in zip(pts, pts[1:]):
-                    step = math.dist(a, b)
-                    if step and walked + step >= half:
-                        t = (half - walked) / step
-                        mx, my = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-                        ang = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
-                        layers["arrow"].append(f'<path d="M5 0 L-4 -5.5 L-4 5.5 Z" '
-                                               f'transform="translate({mx:.2f} {my:.2f}) rotate({ang:.1f})"/>')
-                        break
-                    walked += step
+                (mx, my), ang = along(pts, length / 2)
+                layers["arrow"].append(f'<path d="M5 0 L-4 -5.5 L-4 5.5 Z" '
+                                       f'transform="translate({mx:.2f} {my:.2f}) rotate({ang:.1f})"/>')
             sx, sy = pts[0]
-            if any(math.dist((sx, sy), seen) < 14 for seen in starts):
+            if any(math.dist((sx, sy), seen) < 14 for seen in starts) and length > 16:
                 # Two strokes from one place: this one's dot a little way along it.
-                walked = 0.0
-                for a, b in zip(pts, pts[1:]):
-                    step = math.dist(a, b)
-                    if step and walked + step >= 16:
-                        t = (16 - walked) / step
-                        sx, sy = a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t
-                        break
-                    walked += step
+                (sx, sy), _ = along(pts, 16)
             starts.append((sx, sy))
             label = (f'<text x="{sx:.2f}" y="{sy + 3.6:.2f}" font-family="{FONT}" font-weight="bold" '
                      f'font-size="10.5" text-anchor="middle" fill="#ffffff">{n}</text>') if len(strokes) > 1 else ""
