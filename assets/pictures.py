@@ -48,7 +48,8 @@ GLYPH_PALETTE = ["#d93a30", "#c8590a", "#9a6a00", "#2a8a3e", "#1f76c2", "#7d4cc8
 # 0xBBGGRR).
 BACKGROUND = "#fbf4e6"
 # A quiet mark: the art's outline in a tint a little darker than the screen.
-MARK = "#e6dccb"
+MARK = "#ebe2d2"
+MARK_LINE = "#d8ccb8"
 LOOKS = ("picture", "card", "silhouette", "mark")
 WORD = "word"  # art: the sprite's word alone on its card, by design
 HEX = re.compile(r"[0-9A-F]{2,6}(-[0-9A-F]{2,6})*\Z")
@@ -651,12 +652,22 @@ def picture_body(key, row, mapping, sprites, svg_dir):
                 body = card_svg(label, name, 0, 0, w, h, size=row.get("text_size"))
             elif look == "picture":
                 body = draw(0, 0, w, h)
-            elif look in ("silhouette", "mark"):
-                flood = SILHOUETTE if look == "silhouette" else MARK
+            elif look == "silhouette":
                 body = (f'<filter id="shadow" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" '
-                        f'height="{h}"><feFlood flood-color="{flood}"/>'
+                        f'height="{h}"><feFlood flood-color="{SILHOUETTE}"/>'
                         f'<feComposite in2="SourceAlpha" operator="in"/></filter>'
                         f'<g filter="url(#shadow)">{draw(0, 0, w, h)}</g>')
+            elif look == "mark":
+                # The outline in the pale tint, the art's dark lines a little
+                # darker, so that the mark is still an ear or a speaker.
+                r, g, b = (int(MARK_LINE[i:i + 2], 16) / 255 for i in (1, 3, 5))
+                body = (f'<filter id="mark" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}" '
+                        f'color-interpolation-filters="sRGB"><feFlood flood-color="{MARK}"/>'
+                        f'<feComposite in2="SourceAlpha" operator="in" result="patch"/>'
+                        f'<feColorMatrix in="SourceGraphic" type="matrix" values="0 0 0 0 {r:.4f} 0 0 0 0 {g:.4f} '
+                        f'0 0 0 0 {b:.4f} -0.2126 -0.7152 -0.0722 1 0" result="lines"/>'
+                        f'<feMerge><feMergeNode in="patch"/><feMergeNode in="lines"/></feMerge></filter>'
+                        f'<g filter="url(#mark)">{draw(0, 0, w, h)}</g>')
             else:
                 draw(0, 0, w, h)  # fail here, not inside the card, if the art is bad
                 body = card_svg(label, name, 0, 0, w, h, draw, size=row.get("text_size"))

@@ -186,11 +186,13 @@ class PictureStep(unittest.TestCase):
                 self.assertLess(inked, white / 2)
         self.assertEqual([len(pictures.tracing_table()[c]) for c in "Ee4"], [4, 1, 2])
 
-    def test_a_quiet_mark_is_one_pale_tint_of_the_screen(self):
+    def test_a_quiet_mark_is_pale_tints_of_the_screen(self):
         w, h, px = pngread.rgba(self.png("obj_rhymes_audio"))
-        solid = {bytes(px[i:i + 3]) for i in range(0, len(px), 4) if px[i + 3] == 255}
-        self.assertEqual(solid, {bytes.fromhex(pictures.MARK[1:])})
-        self.assertLess(contrast(pictures.MARK, pictures.BACKGROUND), 1.3, "a mark that stands out like a button")
+        solid = {"#" + bytes(px[i:i + 3]).hex() for i in range(0, len(px), 4) if px[i + 3] == 255}
+        self.assertIn(pictures.MARK_LINE, solid, "its lines are gone: a blob, not the notes")
+        darkest = max(contrast(c, pictures.BACKGROUND) for c in solid)
+        self.assertLessEqual(darkest, contrast(pictures.MARK_LINE, pictures.BACKGROUND) + 0.01)
+        self.assertLess(darkest, 1.5, "a mark that stands out like a button")
 
     def test_second_run_draws_nothing(self):
         status, text = run_pictures(MAPPING, self.out)
