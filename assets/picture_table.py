@@ -19,29 +19,18 @@ import pictures  # noqa: E402
 import pipeline  # noqa: E402
 
 
-def pattern_names(mapping_rows, mapping):
-    """The pattern rows' own text (rm_abc_#), beside Mapping's compiled ones."""
-    names = [r.get("sprite", "") for r in mapping_rows
-             if r.get("look", "") in pictures.LOOKS and any(c in r.get("sprite", "") for c in "#?*")]
-    names = [n for n in names if pictures.re.fullmatch(r"[A-Za-z0-9_#?*]+(:[0-9#]+)?", n)]
-    assert len(names) == len(mapping.patterns), "the pattern rows are read as Mapping reads them"
-    return names
-
-
-def matched_row(mapping, names, key):
+def matched_row(mapping, key):
     """The mapping row that gives key its picture: its exact name or its pattern."""
     if key in mapping.exact:
         return key
-    for (rx, _look, _art), name in zip(mapping.patterns, names):
+    for rx, _look, _art, pattern in mapping.patterns:
         if rx.match(key):
-            return name
+            return pattern
     return "-"
 
 
 def rows(sprites_tsv, mapping_tsv):
-    mapping_rows = pipeline.read_tsv(mapping_tsv)
-    mapping = pictures.Mapping(mapping_rows)
-    names = pattern_names(mapping_rows, mapping)
+    mapping = pictures.Mapping(pipeline.read_tsv(mapping_tsv))
     sprites = {r["name"]: r for r in pipeline.read_tsv(sprites_tsv)}
     for r in sprites.values():
         r.setdefault("label", "")
@@ -54,7 +43,7 @@ def rows(sprites_tsv, mapping_tsv):
             except ValueError as e:
                 found = ("card", f"! {e}", None, None)
             look, art = (found[0], found[1]) if found else ("card", "-")
-            yield name, "" if whole else str(k), look, art, matched_row(mapping, names, key) if found else "-"
+            yield name, "" if whole else str(k), look, art, matched_row(mapping, key) if found else "-"
 
 
 def main(argv):
