@@ -29,6 +29,8 @@ public:
 
 private:
     double scale_ = 0;
+    double scaleTarget_ = 1;  // what scale_ approaches
+    double spd_ = kGrowth;    // the share of the way it covers a step
 };
 
 // A silhouette inside a chain of shapes: its removal fills it and brings the
