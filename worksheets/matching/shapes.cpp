@@ -5,7 +5,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::matching {
 
 void ShapeShadowPiece::onCreate() {
     DragToMatch::onCreate();
@@ -32,7 +32,6 @@ void ShapeShadowSlot::onDestroy() {
     world().create(row_.next, kNextX, kNextY, 0);
 }
 
-namespace matching {
 
 namespace {
 
@@ -126,6 +125,5 @@ const std::vector<AdvanceTimerRow>& shapeShadowAdvance() {
     return rows;
 }
 
-}  // namespace matching
 
-}  // namespace mc
+}  // namespace mc::matching

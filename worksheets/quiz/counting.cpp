@@ -6,7 +6,7 @@
 #include "runtime/world.h"
 #include "worksheets/quiz/cards.h"
 
-namespace mc {
+namespace mc::quiz {
 
 void CountButton::onCreate() {
     swell_.keep(*this);
@@ -120,4 +120,4 @@ void registerCountingSheet(KindRegistry& reg) {
     addMembers<CountNumeral>(reg, countNumerals());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -9,6 +9,9 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::spelling;
 namespace {
 
 const std::vector<Sequence>& spellingSequences() {

@@ -10,6 +10,9 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::spelling;
 namespace {
 
 // Opens the screen: its frame 1 is the next frame.

@@ -11,6 +11,10 @@
 #include "tests/support/touch.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::topics;
 namespace {
 
 // Where tapping a button of a screen leads, 20 frames after the release.

@@ -1,10 +1,10 @@
-#include "app/wiggle.h"
+#include "kit/wiggle.h"
 
 #include <string>
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::kit {
 
 void moveToward(double& s, double r, double spd) {
     if (s > r) {
@@ -71,4 +71,4 @@ void WiggleMotion::fields(JsonObject& out) const {
         out.null("dir_next");
 }
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -1,9 +1,9 @@
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 namespace talking {
 // clang-format off
@@ -89,4 +89,4 @@ void registerDepthSprites(KindRegistry& reg, const std::vector<DepthRow>& rows) 
     addMembers<DepthSprite>(reg, rows);
 }
 
-}  // namespace mc
+}  // namespace mc::kit
