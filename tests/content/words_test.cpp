@@ -8,7 +8,7 @@ namespace mc::test {
 namespace {
 
 TEST(Words, CardsShowAndSayTheWordAsItIsWritten) {
-    const Content& c = content::app();
+    const rt::Content& c = content::app();
     const std::pair<const char*, const char*> labels[] = {
         {"obj_sight_words_i", "I"},  // the pronoun, not the small letter
         {"obj_sight_words_we", "we"},
@@ -17,11 +17,11 @@ TEST(Words, CardsShowAndSayTheWordAsItIsWritten) {
         {"obj_work_phonics_xray", "x-ray"},
     };
     for (const auto& [sprite, label] : labels) {
-        const SpriteDef* s = c.sprites.find(sprite);
+        const rt::SpriteDef* s = c.sprites.find(sprite);
         ASSERT_NE(s, nullptr) << sprite;
         EXPECT_EQ(s->label, label) << sprite;
     }
-    const SoundDef* xray = c.sounds.find("snd_xray");
+    const rt::SoundDef* xray = c.sounds.find("snd_xray");
     ASSERT_NE(xray, nullptr);
     EXPECT_EQ(xray->words, "x-ray");
 }
