@@ -23,7 +23,14 @@ struct Menu {
     const char* next = nullptr;      // a paging button at the bottom right, or nullptr
     const char* previous = nullptr;  // a paging button at the bottom left, or nullptr
     bool withLessons = false;        // placed in screen order by its lesson section
+    // Buttons for grown-ups (rate, share, close): small, quiet and in a row
+    // at the top right, the lessons moved down to leave a clear band.
+    std::vector<MenuButton> grownUps = {};
 };
+
+constexpr double kGrownUpSize = 160;   // the least a finger needs
+constexpr double kGrownUpPitch = 200;  // centre to centre along the row
+constexpr double kClearBand = 60;      // how far the lessons move down
 
 const std::vector<Menu>& menus() {
     static const std::vector<Menu> m = {
@@ -33,10 +40,11 @@ const std::vector<Menu>& menus() {
           {"obj_general_awareness", "Awareness"},
           {"obj_general_science", "Science"},
           {"obj_rhymes_and_stories", "Rhymes and stories"},
-          {"obj_coloring", "Colouring"},
-          {"obj_rating_button", "Rate"},
-          {"obj_share_button", "Share"},
-          {"obj_close_button", "Close"}}},
+          {"obj_coloring", "Colouring"}},
+         nullptr,
+         nullptr,
+         false,
+         {{"obj_rating_button", "Rate"}, {"obj_share_button", "Share"}, {"obj_close_button", "Close"}}},
         // English
         {"rm_English_Menu", "obj_back_menu",
          {{"obj_pre_writing_skills", "Lines"},
@@ -218,6 +226,11 @@ ScreenDef build(const Menu& m) {
     std::vector<std::string> kinds;
     for (const auto& b : m.buttons) kinds.emplace_back(b.kind);
     ScreenDef screen{m.screen, grid(kinds, 360, 330)};
+    if (!m.grownUps.empty())
+        for (auto& p : screen.items) p.y += kClearBand;
+    for (size_t i = 0; i < m.grownUps.size(); ++i)
+        screen.items.push_back({m.grownUps[i].kind,
+                                kNextX - kGrownUpPitch * static_cast<double>(m.grownUps.size() - 1 - i), kHomeY});
     if (m.up) screen.items.push_back({m.up, kHomeX, kHomeY});
     if (m.next) screen.items.push_back({m.next, kNextX, kNextY});
     if (m.previous) screen.items.push_back({m.previous, kPreviousX, kPreviousY});
@@ -247,6 +260,7 @@ Section titleAndMenus() {
 
     for (const Menu& m : menus()) {
         for (const auto& b : m.buttons) s.sprites.push_back(centred(b.kind, 320, 280, b.label));
+        for (const auto& b : m.grownUps) s.sprites.push_back(centred(b.kind, kGrownUpSize, kGrownUpSize, b.label));
         if (!m.withLessons) s.screens.push_back(build(m));
     }
     for (const auto& [kind, label] : smallButtons()) {
