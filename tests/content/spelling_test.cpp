@@ -1,6 +1,8 @@
 // The number spelling screens as a child reads them: the numeral on the
 // number's card, and its words spelled on one line that fits the screen, the
 // letters of a word side by side and the words apart, alike on every screen.
+#include "lessons/spelling/spelling.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "content/builder.h"
 #include "content/content.h"
 #include "kit/popin.h"
-#include "lessons/spelling/spelling.h"
 #include "tests/support/harness.h"
 
 namespace mc::test {

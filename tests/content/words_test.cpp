@@ -11,10 +11,8 @@ TEST(Words, CardsShowAndSayTheWordAsItIsWritten) {
     const rt::Content& c = content::app();
     const std::pair<const char*, const char*> labels[] = {
         {"obj_sight_words_i", "I"},  // the pronoun, not the small letter
-        {"obj_sight_words_we", "we"},
-        {"obj_x_for_xray", "x-ray"},
-        {"obj_phonics_name_xray", "x-ray"},
-        {"obj_work_phonics_xray", "x-ray"},
+        {"obj_sight_words_we", "we"},       {"obj_x_for_xray", "x-ray"},
+        {"obj_phonics_name_xray", "x-ray"}, {"obj_work_phonics_xray", "x-ray"},
     };
     for (const auto& [sprite, label] : labels) {
         const rt::SpriteDef* s = c.sprites.find(sprite);
