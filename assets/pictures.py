@@ -96,7 +96,7 @@ class Mapping:
             m = rx.match(name)
             if m:
                 value = m.group(1)
-                return look, art.replace("#", value).replace("?", value)
+                return look, art.replace("#", value).replace("?", value).replace("*", value)
         return None
 
     def size_group(self, name):

@@ -399,7 +399,12 @@ class MappingTable(unittest.TestCase):
                     self.assertIn(art[7:], pictures.STROKES)
                 elif art.startswith("of:"):
                     target = art[3:].replace("#", "7").replace("?", "b")
-                    self.assertIsNotNone(mapping.find(target), art)
+                    if "*" in target:
+                        # Any part of a name: some row of that form has art.
+                        rx = re.compile(re.escape(target).replace("\\*", "[A-Za-z0-9_]+") + r"\Z")
+                        self.assertTrue(any(rx.match(k) for k in mapping.exact), art)
+                    else:
+                        self.assertIsNotNone(mapping.find(target), art)
                 elif art.startswith("line:"):
                     black = os.path.join(os.path.dirname(os.path.dirname(SVG_DIR)), "black", "svg")
                     self.assertTrue(os.path.isfile(os.path.join(black, art[5:] + ".svg")), art)
@@ -426,6 +431,7 @@ class MappingTable(unittest.TestCase):
             {"sprite": "obj_w_*", "look": "card", "art": "word"},
             {"sprite": "obj_a_*_season_name", "look": "card", "art": "word"},
             {"sprite": "obj_step:#", "look": "picture", "art": "step:next:#"},
+            {"sprite": "obj_p_*_shadow", "look": "silhouette", "art": "of:obj_p_*"},
         ])
         cases = [
             ("obj_n_42", ("silhouette", "of:obj_piece_42")),
@@ -438,6 +444,7 @@ class MappingTable(unittest.TestCase):
             ("obj_a_winter_season_name", ("card", "word")),
             ("obj_step:13", ("picture", "step:next:13")),
             ("obj_step", None),
+            ("obj_p_ice_cream_shadow", ("silhouette", "of:obj_p_ice_cream")),
         ]
         for name, want in cases:
             with self.subTest(name):
