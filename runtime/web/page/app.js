@@ -14,7 +14,7 @@
   let index = { pictures: {}, voice: {}, screens: [] };
 
   const mc = (window.mc = {
-    ready: false, done: false, error: null, offlineReady: false,
+    ready: false, done: false, error: null, offlineReady: false, quit: false,
     played: [], shots: {}, canvas,
     frame: () => 0, screen: () => '', framesDrawn: () => 0,
   });
@@ -380,6 +380,7 @@
     // A page cannot close a tab it did not open: the sound stops, the page
     // tries to close, and otherwise rests until a touch starts it again.
     stopped = true;
+    mc.quit = true;
     page.audio.haltAll();
     if (audio.ctx) audio.ctx.suspend();
     window.close();
