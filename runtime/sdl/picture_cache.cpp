@@ -1,0 +1,281 @@
+#include "runtime/sdl/picture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "runtime/sdl/card.h"
+#include "runtime/tables.h"
+
+namespace mc::sdl {
+
+namespace {
+
+constexpr double kMaxCardSide = 1024;
+
+int whole(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+bool hasBox(const SpriteDef& s) { return s.width > 0 && s.height > 0; }
+
+void parallel(size_t n, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i; (i = next++) < n;) work(i);
+    };
+    const size_t threads = std::min<size_t>(n, std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&] {
+            run();
+            // A missing picture leaves SDL's error text in this thread's
+            // storage, which only SDL's own threads free when they end.
+            SDL_TLSCleanup();
+        });
+    run();
+    for (auto& t : pool) t.join();
+}
+
+PictureCache::PictureCache(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile)
+    : r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)) {}
+
+PictureCache::~PictureCache() {
+    dropScaled();
+    for (auto& [k, p] : pictures_)
+        if (p.px) SDL_FreeSurface(p.px);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+void PictureCache::warnOnce(const std::string& key, const std::string& line) {
+    if (warned_.insert(key).second) log_.log(line);
+}
+
+void PictureCache::nextFrame() {
+    if (++frames_ % kKeepFitFrames == 0) sweep();
+}
+
+// A new screen brings many pictures at once: decode this frame's new ones on
+// a few threads (decoding is most of the cost).
+void PictureCache::load(const DrawList& frame) {
+    std::vector<const SpriteDef*> fresh;
+    for (const DrawCmd& c : frame.cmds) {
+        if (c.op != DrawCmd::Op::Sprite) continue;
+        const auto* s = static_cast<const SpriteDef*>(c.def);
+        if (!hasBox(*s)) continue;  // never shown, so never looked for
+        if (pictures_.count(s->name) || missing_.count(s->name) ||
+            std::find_if(fresh.begin(), fresh.end(), [&](const SpriteDef* f) { return f->name == s->name; }) !=
+                fresh.end())
+            continue;
+        fresh.push_back(s);
+    }
+    if (fresh.size() < 2) return;
+    std::vector<SDL_Surface*> decoded(fresh.size(), nullptr);
+    parallel(fresh.size(), [&](size_t i) {
+        if (const auto path = assets_.picture(fresh[i]->name)) decoded[i] = IMG_Load(path->c_str());
+    });
+    for (size_t i = 0; i < fresh.size(); ++i) add(*fresh[i], decoded[i], true);
+}
+
+Picture* PictureCache::picture(const SpriteDef& s) {
+    auto it = pictures_.find(s.name);
+    Picture* p = it != pictures_.end() ? &it->second : add(s, nullptr, false);
+    p->used = frames_;
+    return p;
+}
+
+Picture* PictureCache::add(const SpriteDef& s, SDL_Surface* decoded, bool tried) {
+    auto it = pictures_.find(s.name);
+    if (it != pictures_.end()) {
+        if (decoded) SDL_FreeSurface(decoded);
+        return &it->second;
+    }
+    Picture m;
+    SDL_Surface* img = decoded;
+    if (!img && !missing_.count(s.name)) {
+        const auto path = assets_.picture(s.name);
+        if (!path) {
+            log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
+        } else {
+            if (!tried) img = IMG_Load(path->c_str());
+            if (!img) log_.log("no picture " + *path + ": drawn as a card");
+        }
+        if (!img) missing_.insert(s.name);
+    }
+    if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb) log_.log("cannot use picture " + s.name + ": " + SDL_GetError() + ": drawn as a card");
+        SDL_FreeSurface(img);
+        img = argb;
+    }
+    if (img) {
+        m.px = img;
+    } else {
+        // Big cards are made smaller and resampled to their box: a card the
+        // size of the screen would cost start-up time and 8 MB for a word.
+        const double k = std::min(1.0, kMaxCardSide / std::max(s.width, s.height));
+        const int w = std::max(1, whole(s.width * k)), h = std::max(1, whole(s.height * k));
+        m.card = true;
+        m.px = makeCard(w, h, s.name, fontFile_.empty() ? std::string() : cardWord(s.label, s.name),
+                        [this](int size) { return font(size); });
+        if (!m.px) warnOnce("card", std::string("cannot draw a card: ") + SDL_GetError());
+    }
+    m.used = frames_;
+    return &(pictures_[s.name] = std::move(m));
+}
+
+PictureFit* PictureCache::fit(Picture& m, int sub, int parts, int w, int h) {
+    for (auto& f : m.fits)
+        if (f->sub == sub && f->parts == parts && f->w == w && f->h == h) {
+            f->used = frames_;
+            return f.get();
+        }
+    auto f = std::make_unique<PictureFit>();
+    f->id = nextId_++;
+    f->sub = sub, f->parts = parts, f->w = w, f->h = h;
+    f->used = frames_;
+    jobs_.push_back({&m, f.get()});
+    m.fits.push_back(std::move(f));
+    return m.fits.back().get();
+}
+
+// The frame's new sizes, resampled on a few threads when there are many
+// pixels, in bands of rows so that one large picture is shared out too.
+// Streaming textures are resampled into in place.
+void PictureCache::makeFits() {
+    struct Band {
+        FitJob* job;
+        int top, bottom;
+        bool opaque = true;
+    };
+    std::vector<Band> bands;
+    size_t pixels = 0;
+    for (FitJob& j : jobs_) {
+        PictureFit& f = *j.fit;
+        f.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                  streaming_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, f.w, f.h);
+        if (!f.tex) {
+            warnOnce("fit", std::string("cannot make a picture's texture: ") + SDL_GetError());
+            continue;
+        }
+        void* locked = nullptr;
+        int pitch = 0;
+        if (streaming_ && SDL_LockTexture(f.tex, nullptr, &locked, &pitch) == 0) {
+            j.out = static_cast<uint32_t*>(locked), j.pitch = pitch / 4;
+        } else {
+            j.px.resize(static_cast<size_t>(f.w) * static_cast<size_t>(f.h));
+            j.out = j.px.data(), j.pitch = f.w;
+        }
+        const int sw = j.picture->px->w / f.parts;
+        j.xs = ResampleAxis(sw, f.w);
+        j.ys = ResampleAxis(j.picture->px->h, f.h);
+        const int rows = std::max(16, 65536 / f.w);
+        for (int y = 0; y < f.h; y += rows) bands.push_back({&j, y, std::min(f.h, y + rows)});
+        pixels += static_cast<size_t>(f.w) * static_cast<size_t>(f.h);
+    }
+    auto work = [&](size_t i) {
+        Band& b = bands[i];
+        const FitJob& j = *b.job;
+        const SDL_Surface* px = j.picture->px;
+        const int x = j.fit->sub * (px->w / j.fit->parts);
+        uint32_t* out = j.out + static_cast<size_t>(b.top) * static_cast<size_t>(j.pitch);
+        resample(static_cast<const uint32_t*>(px->pixels) + x, px->pitch / 4, j.xs, j.ys, out, j.pitch,
+                 {0, b.top, j.fit->w, b.bottom});
+        for (int y = b.top; y < b.bottom && b.opaque; ++y, out += j.pitch)
+            b.opaque = std::all_of(out, out + j.fit->w, [](uint32_t p) { return (p >> 24) == 0xFF; });
+    };
+    if (bands.size() > 1 && pixels > 100000)
+        parallel(bands.size(), work);
+    else
+        for (size_t i = 0; i < bands.size(); ++i) work(i);
+    for (FitJob& j : jobs_) j.fit->opaque = j.out != nullptr;
+    for (const Band& b : bands) b.job->fit->opaque = b.job->fit->opaque && b.opaque;
+    for (FitJob& j : jobs_) {
+        if (!j.out) continue;
+        if (j.px.empty())
+            SDL_UnlockTexture(j.fit->tex);
+        else
+            SDL_UpdateTexture(j.fit->tex, nullptr, j.px.data(), j.fit->w * 4);
+    }
+    jobs_.clear();
+}
+
+TextTexture* PictureCache::text(int size, const std::string& text) {
+    const std::string key = std::to_string(size) + '\n' + text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.used = frames_;
+        return &it->second;
+    }
+    TextTexture t;
+    t.id = nextId_++;
+    if (TTF_Font* f = font(size)) {
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            t.tex = SDL_CreateTextureFromSurface(r_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+        }
+    }
+    t.used = frames_;
+    return &(texts_[key] = t);
+}
+
+TTF_Font* PictureCache::font(int size) {
+    if (fontFile_.empty()) return nullptr;
+    auto it = fonts_.find(size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), size);
+    if (!f) warnOnce("font", "cannot open font " + fontFile_ + ": " + TTF_GetError());
+    return fonts_[size] = f;
+}
+
+void PictureCache::dropScaled() {
+    for (auto& [k, m] : pictures_) {
+        for (auto& f : m.fits)
+            if (f->tex) SDL_DestroyTexture(f->tex);
+        m.fits.clear();
+    }
+    for (auto& [k, t] : texts_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
+    texts_.clear();
+}
+
+void PictureCache::sweep() {
+    auto old = [&](uint64_t used, uint64_t keep) { return used + keep < frames_; };
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        Picture& m = it->second;
+        for (auto f = m.fits.begin(); f != m.fits.end();) {
+            if (old((*f)->used, kKeepFitFrames) || old(m.used, kKeepFrames)) {
+                if ((*f)->tex) SDL_DestroyTexture((*f)->tex);
+                f = m.fits.erase(f);
+            } else {
+                ++f;
+            }
+        }
+        // What is known to be missing stays known (missing_): looking
+        // again would warn again.
+        if (old(m.used, kKeepFrames)) {
+            if (m.px) SDL_FreeSurface(m.px);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (old(it->second.used, kKeepFrames)) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace mc::sdl
