@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "runtime/sdl/card.h"
 #include "runtime/tables.h"
@@ -17,8 +20,10 @@ namespace mc::sdl {
 namespace {
 
 constexpr double kMaxCardSide = 1024;
+constexpr size_t kGiveBackBytes = size_t{1} << 20;
 
 int whole(double v) { return static_cast<int>(std::lround(v)); }
+size_t pixelBytes(int w, int h) { return static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4; }
 
 }  // namespace
 
@@ -42,15 +47,47 @@ void parallel(size_t n, const std::function<void(size_t)>& work) {
     for (auto& t : pool) t.join();
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile)
-    : r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile,
+                           size_t budgetBytes)
+    : r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)), budget_(budgetBytes) {}
 
 PictureCache::~PictureCache() {
-    dropScaled();
-    for (auto& [k, p] : pictures_)
-        if (p.px) SDL_FreeSurface(p.px);
+    for (auto& [k, p] : pictures_) drop(p);
+    for (auto& [k, t] : texts_) drop(t);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
+}
+
+void PictureCache::drop(PictureFit& f) {
+    if (f.tex) SDL_DestroyTexture(f.tex);
+    f.tex = nullptr;
+    bytes_ -= pixelBytes(f.w, f.h);
+}
+
+void PictureCache::drop(Picture& p) {
+    for (auto& f : p.fits) drop(*f);
+    p.fits.clear();
+    if (p.px) {
+        bytes_ -= pixelBytes(p.px->w, p.px->h);
+        SDL_FreeSurface(p.px);
+    }
+    p.px = nullptr;
+}
+
+void PictureCache::drop(TextTexture& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    t.tex = nullptr;
+    bytes_ -= pixelBytes(t.w, t.h);
+}
+
+void PictureCache::giveBack(size_t freed) {
+#if defined(__GLIBC__)
+    // Pictures are large and of many sizes: freed, they leave holes that
+    // the allocator keeps unless asked.
+    if (freed >= kGiveBackBytes) malloc_trim(0);
+#else
+    (void)freed;
+#endif
 }
 
 void PictureCache::warnOnce(const std::string& key, const std::string& line) {
@@ -127,6 +164,7 @@ Picture* PictureCache::add(const SpriteDef& s, SDL_Surface* decoded, bool tried)
         if (!m.px) warnOnce("card", std::string("cannot draw a card: ") + SDL_GetError());
     }
     m.used = frames_;
+    if (m.px) bytes_ += pixelBytes(m.px->w, m.px->h);
     return &(pictures_[s.name] = std::move(m));
 }
 
@@ -140,6 +178,7 @@ PictureFit* PictureCache::fit(Picture& m, int sub, int parts, int w, int h) {
     f->id = nextId_++;
     f->sub = sub, f->parts = parts, f->w = w, f->h = h;
     f->used = frames_;
+    bytes_ += pixelBytes(w, h);
     jobs_.push_back({&m, f.get()});
     m.fits.push_back(std::move(f));
     return m.fits.back().get();
@@ -218,12 +257,12 @@ TextTexture* PictureCache::text(int size, const std::string& text) {
     if (TTF_Font* f = font(size)) {
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             t.tex = SDL_CreateTextureFromSurface(r_, s);
-            t.w = s->w;
-            t.h = s->h;
+            if (t.tex) t.w = s->w, t.h = s->h;
             SDL_FreeSurface(s);
         }
     }
     t.used = frames_;
+    bytes_ += pixelBytes(t.w, t.h);
     return &(texts_[key] = t);
 }
 
@@ -238,22 +277,21 @@ TTF_Font* PictureCache::font(int size) {
 
 void PictureCache::dropScaled() {
     for (auto& [k, m] : pictures_) {
-        for (auto& f : m.fits)
-            if (f->tex) SDL_DestroyTexture(f->tex);
+        for (auto& f : m.fits) drop(*f);
         m.fits.clear();
     }
-    for (auto& [k, t] : texts_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : texts_) drop(t);
     texts_.clear();
 }
 
 void PictureCache::sweep() {
+    const size_t before = bytes_;
     auto old = [&](uint64_t used, uint64_t keep) { return used + keep < frames_; };
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         Picture& m = it->second;
         for (auto f = m.fits.begin(); f != m.fits.end();) {
             if (old((*f)->used, kKeepFitFrames) || old(m.used, kKeepFrames)) {
-                if ((*f)->tex) SDL_DestroyTexture((*f)->tex);
+                drop(**f);
                 f = m.fits.erase(f);
             } else {
                 ++f;
@@ -262,7 +300,7 @@ void PictureCache::sweep() {
         // What is known to be missing stays known (missing_): looking
         // again would warn again.
         if (old(m.used, kKeepFrames)) {
-            if (m.px) SDL_FreeSurface(m.px);
+            drop(m);
             it = pictures_.erase(it);
         } else {
             ++it;
@@ -270,12 +308,55 @@ void PictureCache::sweep() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (old(it->second.used, kKeepFrames)) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            drop(it->second);
             it = texts_.erase(it);
         } else {
             ++it;
         }
     }
+    giveBack(before - bytes_);
+}
+
+void PictureCache::trim() {
+    if (bytes_ <= budget_) return;
+    // Least recently drawn first: whole pictures, sizes of pictures still
+    // drawn, and texts; nothing this frame uses.
+    struct Old {
+        uint64_t used;
+        int what;  // 0 picture, 1 size, 2 text
+        std::string key;
+        PictureFit* fit;
+    };
+    std::vector<Old> old;
+    for (auto& [k, p] : pictures_) {
+        if (p.used < frames_) {
+            old.push_back({p.used, 0, k, nullptr});
+            continue;
+        }
+        for (auto& f : p.fits)
+            if (f->used < frames_) old.push_back({f->used, 1, k, f.get()});
+    }
+    for (auto& [k, t] : texts_)
+        if (t.used < frames_) old.push_back({t.used, 2, k, nullptr});
+    std::sort(old.begin(), old.end(), [](const Old& a, const Old& b) { return a.used < b.used; });
+    const size_t before = bytes_;
+    for (const Old& o : old) {
+        if (bytes_ <= budget_) break;
+        if (o.what == 0) {
+            auto it = pictures_.find(o.key);
+            drop(it->second);
+            pictures_.erase(it);
+        } else if (o.what == 1) {
+            auto& fits = pictures_.at(o.key).fits;
+            drop(*o.fit);
+            fits.erase(std::find_if(fits.begin(), fits.end(), [&](const auto& f) { return f.get() == o.fit; }));
+        } else {
+            auto it = texts_.find(o.key);
+            drop(it->second);
+            texts_.erase(it);
+        }
+    }
+    giveBack(before - bytes_);
 }
 
 }  // namespace mc::sdl

@@ -1,7 +1,9 @@
 // The renderer's pictures: each decoded once (or drawn as a card when it is
 // missing), and resampled to the sizes it is shown at as textures; the
 // texts as textures by size. A new screen's pictures are decoded and
-// resampled on a few threads. What no drawn frame used for a while goes.
+// resampled on a few threads. What no drawn frame used for a while goes,
+// and past a byte budget what was drawn least recently goes first; memory
+// let go of is given back to the system.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +57,12 @@ public:
     static constexpr uint64_t kKeepFrames = 600;    // unused pictures and texts go after 10 s of drawn frames
     static constexpr uint64_t kKeepFitFrames = 60;  // a size unused for 1 s goes: a wiggle shows a new one each frame
 
-    PictureCache(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile);
+    // Pixels kept, decoded and resampled: a screen's pictures and those of
+    // the few screens before it.
+    static constexpr size_t kBudgetBytes = size_t{64} << 20;
+
+    PictureCache(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile,
+                 size_t budgetBytes = kBudgetBytes);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -86,6 +93,12 @@ public:
     void dropScaled();
     // Lets go of what was not used for a while.
     void sweep();
+    // Past the budget, lets go of what was drawn least recently, never of
+    // what this frame uses.
+    void trim();
+    // Bytes of pixels kept, and whether a sprite's picture is among them.
+    size_t bytes() const { return bytes_; }
+    bool holds(const std::string& sprite) const { return pictures_.count(sprite) != 0; }
 
 private:
     struct FitJob {
@@ -98,6 +111,11 @@ private:
     };
     Picture* add(const SpriteDef& s, SDL_Surface* decoded, bool tried);
     TTF_Font* font(int size);
+    void drop(PictureFit& f);
+    void drop(Picture& p);
+    void drop(TextTexture& t);
+    // Gives freed memory back to the system once a good deal was let go.
+    void giveBack(size_t freed);
     void warnOnce(const std::string& key, const std::string& line);
 
     SDL_Renderer* r_;
@@ -105,6 +123,8 @@ private:
     Logger& log_;
     std::string fontFile_;
     bool streaming_ = false;
+    size_t budget_;
+    size_t bytes_ = 0;
     uint64_t frames_ = 0;
     uint64_t nextId_ = 1;
     std::vector<FitJob> jobs_;

@@ -112,6 +112,7 @@ void SdlRenderer::draw(const DrawList& frame) {
     next_.clear();
     place(frame, next_);
     pictures_.makeFits();
+    pictures_.trim();
     // Opaque pictures are copied, not blended: blending is the software
     // renderer's slow path.
     for (Placed& p : next_)
