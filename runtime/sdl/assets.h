@@ -1,9 +1,11 @@
 // Where the desktop app finds its pictures, voice clips and font.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mc::sdl {
 
@@ -26,6 +28,12 @@ private:
     std::string root_;
     bool pictures_ = false, voice_ = false;
 };
+
+// Reads a whole asset file into out: a regular file only, opened without
+// blocking (a FIFO, a device or a folder is no asset), and no larger than
+// maxBytes. Missing: there is no such file; Refused: why says why not.
+enum class AssetRead { Ok, Missing, Refused };
+AssetRead readAssetFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out, std::string& why);
 
 // The word on a card: the sprite's label, else its name without the kind
 // prefix and with spaces for underscores ("obj_big_cat" -> "big cat").

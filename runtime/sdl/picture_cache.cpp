@@ -1,18 +1,16 @@
 #include "runtime/sdl/picture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "runtime/sdl/card.h"
+#include "runtime/sdl/memory.h"
+#include "runtime/sdl/picture_file.h"
 #include "runtime/tables.h"
 
 namespace mc::sdl {
@@ -20,7 +18,6 @@ namespace mc::sdl {
 namespace {
 
 constexpr double kMaxCardSide = 1024;
-constexpr size_t kGiveBackBytes = size_t{1} << 20;
 
 int whole(double v) { return static_cast<int>(std::lround(v)); }
 size_t pixelBytes(int w, int h) { return static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4; }
@@ -80,16 +77,6 @@ void PictureCache::drop(TextTexture& t) {
     bytes_ -= pixelBytes(t.w, t.h);
 }
 
-void PictureCache::giveBack(size_t freed) {
-#if defined(__GLIBC__)
-    // Pictures are large and of many sizes: freed, they leave holes that
-    // the allocator keeps unless asked.
-    if (freed >= kGiveBackBytes) malloc_trim(0);
-#else
-    (void)freed;
-#endif
-}
-
 void PictureCache::warnOnce(const std::string& key, const std::string& line) {
     if (warned_.insert(key).second) log_.log(line);
 }
@@ -113,43 +100,42 @@ void PictureCache::load(const DrawList& frame) {
         fresh.push_back(s);
     }
     if (fresh.size() < 2) return;
-    std::vector<SDL_Surface*> decoded(fresh.size(), nullptr);
+    std::vector<PictureFile> read(fresh.size());
     parallel(fresh.size(), [&](size_t i) {
-        if (const auto path = assets_.picture(fresh[i]->name)) decoded[i] = IMG_Load(path->c_str());
+        if (const auto path = assets_.picture(fresh[i]->name)) read[i] = loadPicture(*path);
     });
-    for (size_t i = 0; i < fresh.size(); ++i) add(*fresh[i], decoded[i], true);
+    for (size_t i = 0; i < fresh.size(); ++i) add(*fresh[i], &read[i]);
 }
 
 Picture* PictureCache::picture(const SpriteDef& s) {
     auto it = pictures_.find(s.name);
-    Picture* p = it != pictures_.end() ? &it->second : add(s, nullptr, false);
+    Picture* p = it != pictures_.end() ? &it->second : add(s, nullptr);
     p->used = frames_;
     return p;
 }
 
-Picture* PictureCache::add(const SpriteDef& s, SDL_Surface* decoded, bool tried) {
+Picture* PictureCache::add(const SpriteDef& s, PictureFile* read) {
     auto it = pictures_.find(s.name);
     if (it != pictures_.end()) {
-        if (decoded) SDL_FreeSurface(decoded);
+        if (read && read->px) SDL_FreeSurface(read->px);
         return &it->second;
     }
     Picture m;
-    SDL_Surface* img = decoded;
-    if (!img && !missing_.count(s.name)) {
+    SDL_Surface* img = nullptr;
+    if (!missing_.count(s.name)) {
         const auto path = assets_.picture(s.name);
         if (!path) {
             log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
         } else {
-            if (!tried) img = IMG_Load(path->c_str());
-            if (!img) log_.log("no picture " + *path + ": drawn as a card");
+            PictureFile here;
+            if (!read) here = loadPicture(*path), read = &here;
+            img = read->px;
+            if (read->missing)
+                log_.log("no picture " + *path + ": drawn as a card");
+            else if (!img)
+                log_.log("cannot use picture " + *path + ": " + read->why + ": drawn as a card");
         }
         if (!img) missing_.insert(s.name);
-    }
-    if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!argb) log_.log("cannot use picture " + s.name + ": " + SDL_GetError() + ": drawn as a card");
-        SDL_FreeSurface(img);
-        img = argb;
     }
     if (img) {
         m.px = img;
@@ -314,7 +300,7 @@ void PictureCache::sweep() {
             ++it;
         }
     }
-    giveBack(before - bytes_);
+    giveBackMemory(before - bytes_);
 }
 
 void PictureCache::trim() {
@@ -356,7 +342,7 @@ void PictureCache::trim() {
             texts_.erase(it);
         }
     }
-    giveBack(before - bytes_);
+    giveBackMemory(before - bytes_);
 }
 
 }  // namespace mc::sdl

@@ -26,6 +26,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace mc::sdl {
 
+struct PictureFile;
+
 // A picture's subimage resampled to one size.
 struct PictureFit {
     uint64_t id = 0;  // unique for the run: a new texture never passes for an old one
@@ -59,7 +61,7 @@ public:
 
     // Pixels kept, decoded and resampled: a screen's pictures and those of
     // the few screens before it.
-    static constexpr size_t kBudgetBytes = size_t{64} << 20;
+    static constexpr size_t kBudgetBytes = size_t{48} << 20;
 
     PictureCache(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile,
                  size_t budgetBytes = kBudgetBytes);
@@ -109,13 +111,12 @@ private:
         std::vector<uint32_t> px;
         ResampleAxis xs, ys;
     };
-    Picture* add(const SpriteDef& s, SDL_Surface* decoded, bool tried);
+    // The sprite's picture from its file (read here unless given), else its card.
+    Picture* add(const SpriteDef& s, PictureFile* read);
     TTF_Font* font(int size);
     void drop(PictureFit& f);
     void drop(Picture& p);
     void drop(TextTexture& t);
-    // Gives freed memory back to the system once a good deal was let go.
-    void giveBack(size_t freed);
     void warnOnce(const std::string& key, const std::string& line);
 
     SDL_Renderer* r_;
