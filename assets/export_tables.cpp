@@ -19,11 +19,11 @@ std::string field(const std::string& s) {
     return out;
 }
 
-const char* kindName(mc::SoundKind k) {
+const char* kindName(mc::rt::SoundKind k) {
     switch (k) {
-        case mc::SoundKind::Effect: return "effect";
-        case mc::SoundKind::Song: return "song";
-        case mc::SoundKind::Speech: break;
+        case mc::rt::SoundKind::Effect: return "effect";
+        case mc::rt::SoundKind::Song: return "song";
+        case mc::rt::SoundKind::Speech: break;
     }
     return "speech";
 }
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const mc::Content& c = mc::content::app();
+    const mc::rt::Content& c = mc::content::app();
 
     std::string sounds = "name\tkind\tasset\twords\n";
     for (const auto& s : c.sounds.rows())

@@ -52,7 +52,7 @@ std::string programDir() {
 
 // The shot of a headless run needs SDL: the window module is loaded at the
 // first shot, so a run that never shoots never pays for it.
-bool headlessShot(const mc::DrawList& frame, const std::string& file, std::string& err) {
+bool headlessShot(const mc::rt::DrawList& frame, const std::string& file, std::string& err) {
     static mc::ShotMain entry = nullptr;
     if (!entry) {
         const std::string module = programDir() + "/" + mc::kWindowModule;
@@ -153,16 +153,16 @@ int main(int argc, char** argv) {
         const mc::WindowArgs args{assets.c_str(), os.c_str(), fullscreen, seed, in};
         return runWindow(args);
     }
-    mc::HeadlessPlatform platform(std::cout, os);
-    mc::World world(mc::content::app(), platform.platform(), seed);
+    mc::rt::HeadlessPlatform platform(std::cout, os);
+    mc::rt::World world(mc::content::app(), platform.platform(), seed);
     platform.attach(&world);
     world.start();
-    mc::ScriptRunner runner(world, &platform, std::cout);
-    mc::ScriptHooks hooks;
+    mc::rt::ScriptRunner runner(world, &platform, std::cout);
+    mc::rt::ScriptHooks hooks;
     hooks.shot = [&](const std::string& png, std::string& err) {
         return headlessShot(platform.renderer().lastFrame(), png, err);
     };
-    mc::RunResult result;
+    mc::rt::RunResult result;
     if (in) result = runner.run(*in, &hooks);
     std::cout.flush();
     if (result.status != 0) std::cerr << result.error << "\n";

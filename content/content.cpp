@@ -14,6 +14,17 @@
 
 namespace mc::content {
 
+using namespace mc::ads;
+using namespace mc::app;
+using namespace mc::english;
+using namespace mc::spelling;
+using namespace mc::topics;
+using namespace mc::pad;
+using namespace mc::matching;
+using namespace mc::number_shadow;
+using namespace mc::quiz;
+using namespace mc::sequence;
+
 namespace {
 
 std::vector<std::string>& conflictList() {

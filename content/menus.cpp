@@ -7,6 +7,8 @@
 
 namespace mc::content {
 
+using namespace mc::app;
+
 namespace {
 
 struct MenuButton {

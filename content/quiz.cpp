@@ -14,6 +14,8 @@
 
 namespace mc::content {
 
+using namespace mc::quiz;
+
 namespace {
 
 constexpr double kCard = 400;      // the quiz cards and pictures, square

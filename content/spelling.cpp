@@ -1,7 +1,10 @@
 // The spelling and pop-in tile lessons: the word spellings, the number
 // spellings 1 to 100 and the add and subtract runs. Each screen places its
 // pop-in family in the order it is revealed: the letters or the sum, then
-// the speaker that says the word or number.
+// the speaker that says the word or number. Silent beats (items of the
+// family's own kind, which pop in unseen and say nothing) keep each voice
+// clear of the one before it.
+#include <cmath>
 #include <sstream>
 
 #include "content/builder.h"
@@ -49,7 +52,8 @@ std::vector<std::string> wordsOfSpelling(const std::string& spelling) {
 }
 
 void sprites(Builder& b) {
-    for (const PopInForm* f : popin::forms()) b.sprite(f->kind, 200, 200, "");
+    // A beat has no box: nothing to see or touch.
+    for (const PopInForm* f : popin::forms()) b.sprite(f->kind, 0, 0, "");
     for (const auto& t : letterTiles()) {
         b.sprite(t.kind, kTile, kTile, t.kind.substr(t.kind.size() - 1));
         b.sound(t.sound);
@@ -64,7 +68,9 @@ void wordSpellings(Builder& b) {
     for (const auto& w : spellingWords()) {
         b.sprite(w.picture, 400, 400, w.word);
         b.sound(w.sound);
-        ScreenDef s{w.screen, {{w.picture, 960, 260}}};
+        // The picture says the word first; a beat lets it finish before
+        // the first letter.
+        ScreenDef s{w.screen, {{w.picture, 960, 260}, {popin::Buttons.kind, 960, 600}}};
         for (auto& p : letterRows({w.word}, 1, 600)) s.items.push_back(p);
         s.items.push_back({"obj_spelling_mask_sound", 960, kSpeakerY});
         (w.word.size() == 3 ? threes : fours).push_back(std::move(s));
@@ -73,12 +79,24 @@ void wordSpellings(Builder& b) {
     b.run(std::move(fours), "obj_spellings_menu", kEnglishPaging);
 }
 
+// The speaker says the number in frame 10 and a letter speaks in the 27th
+// frame of its growth: beats go first until the first letter comes a second
+// after the number (the longest, "seventy-seven", takes about that long).
+int beatsBeforeLetters(const std::string& screen) {
+    constexpr int kNumberSaid = 10, kLetterSaid = 27, kNumberHeard = 60;
+    const int grows = static_cast<int>(std::ceil(popin::Buttons.restScale(screen) / popin::Buttons.growth - 1e-9));
+    int beats = 1;
+    while (beats * grows + kLetterSaid - kNumberSaid < kNumberHeard) ++beats;
+    return beats;
+}
+
 void numberSpellings(Builder& b) {
     std::vector<ScreenDef> screens;
     for (int n = 1; n <= 100; ++n) {
         const std::string screen = numberSpellingScreen(n);
         b.sound(*numberSpellingSounds().find(screen));
         ScreenDef s{screen, {{"obj_num_spelling_mask", 960, 170}}};
+        for (int k = beatsBeforeLetters(screen); k > 0; --k) s.items.push_back({popin::Buttons.kind, 960, 540});
         for (auto& p : letterRows(wordsOfSpelling(numberWords(n)), popin::Buttons.restScale(screen), 540))
             s.items.push_back(p);
         s.items.push_back({"obj_num_spelling_mask_sound", 960, kSpeakerY});
@@ -116,6 +134,15 @@ std::vector<std::string> sumTiles(const std::string& sum) {
     return out;
 }
 
+// A tile pops in every 20 frames, a third of a second: too short for most
+// words. A beat after each tile doubles the gap, two after a sign of more
+// than one word ("is equal to", "greater than").
+int beatsAfter(const Builder& b, const std::string& tile) {
+    for (const auto& t : addSubTiles())
+        if (t.kind == tile) return b.wordsFor(t.sound).find(' ') == std::string::npos ? 1 : 2;
+    return 1;
+}
+
 void addAndSubtract(Builder& b) {
     b.words("snd_grater_than", "greater than");
     b.words("snd_les_than", "less than");
@@ -144,8 +171,13 @@ void addAndSubtract(Builder& b) {
             const auto kinds = sumTiles(r.sums[i]);
             const double left = (World::kWidth - pitch * static_cast<double>(kinds.size() - 1)) / 2;
             ScreenDef s{r.prefix + twoDigits(i + 1), {}};
-            for (size_t k = 0; k < kinds.size(); ++k)
-                s.items.push_back({kinds[k], left + pitch * static_cast<double>(k), World::kHeight / 2});
+            for (size_t k = 0; k < kinds.size(); ++k) {
+                const double x = left + pitch * static_cast<double>(k);
+                s.items.push_back({kinds[k], x, World::kHeight / 2});
+                if (k + 1 < kinds.size())
+                    for (int n = beatsAfter(b, kinds[k]); n > 0; --n)
+                        s.items.push_back({popin::Addition.kind, x, World::kHeight / 2});
+            }
             screens.push_back(std::move(s));
         }
         b.run(std::move(screens), "obj_add_sub_home_button");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace mc {
+namespace mc::rt {
 
 void KeyValueMap::set(std::string key, KeyValue value) {
     for (auto& [k, v] : entries_) {
@@ -336,4 +336,4 @@ std::string JsonObject::done() && {
     return std::move(out_);
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 // A value in an asynchronous message: ad events carry strings and numbers.
 using KeyValue = std::variant<std::string, double>;
@@ -57,4 +57,4 @@ private:
     std::string out_ = "{";
 };
 
-}  // namespace mc
+}  // namespace mc::rt

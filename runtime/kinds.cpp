@@ -1,6 +1,6 @@
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::rt {
 
 void KindRegistry::add(KindDef def) {
     auto it = byName_.find(def.name);
@@ -51,4 +51,4 @@ std::vector<std::string> KindRegistry::link() {
     return missing;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

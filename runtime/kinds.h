@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 class Item;
 
@@ -49,4 +49,4 @@ void addMembers(KindRegistry& reg, const std::vector<Row>& rows) {
     }
 }
 
-}  // namespace mc
+}  // namespace mc::rt

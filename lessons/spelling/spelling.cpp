@@ -5,7 +5,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::spelling {
 
 void PopInScreenSpeaker::onCreate() {
     PopInSequencer::onCreate();
@@ -37,7 +37,6 @@ void ScreenTalkingItem::onTimer(int n) {
         world().play(*sound, p_.priority, false);
 }
 
-namespace spelling {
 
 // clang-format off
 const TalkingParams SpellingWordPicture   {.type = "SpellingWordPicture", .entry = 10, .replay = 10, .priority = 0,
@@ -137,7 +136,6 @@ const std::vector<TileRow>& addSubTiles() {
     return rows;
 }
 
-}  // namespace spelling
 
 void registerSpellingKinds(KindRegistry& reg) {
     using namespace spelling;
@@ -149,4 +147,4 @@ void registerSpellingKinds(KindRegistry& reg) {
     addMembers<ScreenTalkingItem>(reg, numberSpeakers());
 }
 
-}  // namespace mc
+}  // namespace mc::spelling

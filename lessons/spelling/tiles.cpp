@@ -5,7 +5,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::spelling {
 
 namespace tiles {
 constinit const TileForm Letter{"letter", 0.4, true};
@@ -58,4 +58,4 @@ void registerTiles(KindRegistry& reg, const std::vector<TileRow>& rows) {
     addPopInMembers<PopInWiggleTile>(reg, rows);
 }
 
-}  // namespace mc
+}  // namespace mc::spelling

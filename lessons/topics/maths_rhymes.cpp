@@ -3,9 +3,8 @@
 #include "lessons/topics/numbers.h"
 #include "lessons/topics/rhymes.h"
 
-namespace mc {
+namespace mc::topics {
 
-namespace topics {
 
 // clang-format off
 const TalkingParams SelfAnnouncingPictureShape  {.type = "SelfAnnouncingPicture", .entry = 8, .replay = 10, .priority = 1,
@@ -109,7 +108,6 @@ const std::vector<TalkingRow>& storyCards() {
     return rows;
 }
 
-}  // namespace topics
 
 void registerMathsRhymeKinds(KindRegistry& reg) {
     using namespace topics;
@@ -119,4 +117,4 @@ void registerMathsRhymeKinds(KindRegistry& reg) {
     registerRhymeKinds(reg);
 }
 
-}  // namespace mc
+}  // namespace mc::topics

@@ -7,7 +7,7 @@
 #include "runtime/headless/headless.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 
@@ -261,4 +261,4 @@ RunResult ScriptRunner::run(std::istream& in, const ScriptHooks* hooks) {
     return {};
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 class World;
 class HeadlessPlatform;
@@ -73,4 +73,4 @@ private:
     double px_ = 0, py_ = 0;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

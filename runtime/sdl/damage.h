@@ -12,6 +12,8 @@ struct SDL_Texture;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 struct PictureFit;
 
 // A call as carried out in output pixels. Two are the same when they leave

@@ -4,6 +4,7 @@
 
 namespace mc::sdl {
 
+
 struct Letterbox {
     // The picture's rectangle in window units.
     double left = 0, top = 0, width = 0, height = 0;

@@ -14,6 +14,8 @@ struct SDL_Renderer;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 class SdlRenderer;
 
 class OffscreenScreen {

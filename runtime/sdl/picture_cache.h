@@ -26,6 +26,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 struct PictureFile;
 
 // A picture's subimage resampled to one size.

@@ -8,6 +8,8 @@
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 // The part both cover (empty when they do not meet).
 PixelRect meet(const PixelRect& a, const PixelRect& b);
 bool meets(const PixelRect& a, const PixelRect& b);

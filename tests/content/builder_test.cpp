@@ -4,6 +4,8 @@
 #include "content/builder.h"
 
 namespace mc::test {
+
+using namespace mc::content;
 namespace {
 
 TEST(Words, NumbersLettersAndWordsByRule) {

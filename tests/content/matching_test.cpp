@@ -14,6 +14,10 @@
 #include "worksheets/matching/matching.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::matching;
 namespace {
 
 // What each kind of the app is, learnt by making one: a piece and its row,

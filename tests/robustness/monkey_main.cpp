@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         ++i;
     }
 
-    const mc::Content& content = mc::content::app();
+    const mc::rt::Content& content = mc::content::app();
     const size_t screens = content.screens.size();
     const int64_t frames = perScreen >= 0 ? perScreen : mc::robust::framesPerScreen(screens, total);
     if (!only.empty()) {

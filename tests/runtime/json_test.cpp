@@ -3,7 +3,9 @@
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 TEST(Json, NumbersAreShortestRoundTrip) {
@@ -92,4 +94,4 @@ TEST(Json, LaterKeyReplacesEarlierButKeepsItsPlace) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

@@ -1,6 +1,6 @@
 #include "worksheets/matching/matching.h"
 
-namespace mc {
+namespace mc::matching {
 
 void registerMatchingKinds(KindRegistry& reg) {
     using namespace matching;
@@ -26,4 +26,4 @@ void registerMatchingKinds(KindRegistry& reg) {
     registerDepthSprites(reg, questionSigns());
 }
 
-}  // namespace mc
+}  // namespace mc::matching

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/kinds.h"
-#include "worksheets/matching/advance.h"
-#include "worksheets/matching/drag.h"
-#include "worksheets/matching/shadow.h"
+#include "kit/advance.h"
+#include "kit/drag.h"
+#include "kit/shadow.h"
 
-namespace mc {
+namespace mc::matching {
+
+using namespace mc::kit;
 
 // A shape piece grows in from nothing, a twentieth of the way to 1 at each
 // step, for as long as it lives (held or not), and says so when it appears.
@@ -64,7 +66,6 @@ struct PhonicsPictureSlot {
     double x, y;
 };
 
-namespace matching {
 
 // Capital and small letters, a to z.
 const DragType& smallLetterPiece();
@@ -106,8 +107,7 @@ const std::vector<ShadowSlotRow>& shapeChainEnds();          // the 4 that end a
 const std::vector<FilledPieceRow>& shapeShadowFilled();
 const std::vector<AdvanceTimerRow>& shapeShadowAdvance();  // one row
 
-}  // namespace matching
 
 void registerMatchingKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::matching

@@ -5,7 +5,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::matching {
 
 void ShapeShadowPiece::onCreate() {
     DragToMatch::onCreate();
@@ -30,7 +30,6 @@ void ShapeShadowSlot::onDestroy() {
     world().create(row_.next, kNextX, kNextY, 0);
 }
 
-namespace matching {
 
 namespace {
 
@@ -124,6 +123,5 @@ const std::vector<AdvanceTimerRow>& shapeShadowAdvance() {
     return rows;
 }
 
-}  // namespace matching
 
-}  // namespace mc
+}  // namespace mc::matching

@@ -7,7 +7,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::quiz {
 
 void QuizFlip::step(Item& item) const {
     if (!Is_Rotating) return;
@@ -81,4 +81,4 @@ void registerQuizCards(KindRegistry& reg) {
     addAssetMembers<QuizWrongCard>(reg, quizWrongCards());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

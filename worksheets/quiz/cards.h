@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shake.h"
+#include "kit/shake.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::kit;
 
 // The five praise clips are known by asset number only.
 struct PraiseSounds {
@@ -124,4 +126,4 @@ void addAssetMembers(KindRegistry& reg, const std::vector<Row>& rows) {
 
 void registerQuizCards(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

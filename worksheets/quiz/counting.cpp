@@ -6,7 +6,7 @@
 #include "runtime/world.h"
 #include "worksheets/quiz/cards.h"
 
-namespace mc {
+namespace mc::quiz {
 
 void CountButton::onCreate() {
     swell_.keep(*this);
@@ -113,4 +113,4 @@ void registerCountingSheet(KindRegistry& reg) {
     registerDepthSprites(reg, countNumerals());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
-#include "lessons/spelling/popin.h"
+#include "kit/talking.h"
+#include "kit/popin.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
-#include "worksheets/matching/advance.h"
+#include "kit/advance.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::kit;
 
 struct CountButtonRow {
     std::string kind;
@@ -102,4 +104,4 @@ const std::vector<DepthRow>& countNumerals();
 
 void registerCountingSheet(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

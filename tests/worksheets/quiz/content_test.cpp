@@ -17,6 +17,8 @@
 #include "worksheets/quiz/questions.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 const std::vector<ScreenDef>& quizScreens() {

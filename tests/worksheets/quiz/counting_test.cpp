@@ -10,6 +10,8 @@
 #include "worksheets/quiz/counting.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 const char* const kRight = "obj_count_objects_num_01";

@@ -1,8 +1,8 @@
-#include "worksheets/sequence/random_advance.h"
+#include "kit/random_advance.h"
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 void randomRoomAdvance(World& world, const RandomSet& set) {
     world.requestScreen(set.prefix, world.random().range(1, set.count));
@@ -30,4 +30,4 @@ const std::vector<RandomAdvanceRow>& randomPuzzleAdvances() {
 
 void registerRandomAdvances(KindRegistry& reg) { addMembers<RandomPuzzleAdvance>(reg, randomPuzzleAdvances()); }
 
-}  // namespace mc
+}  // namespace mc::kit

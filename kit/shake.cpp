@@ -1,9 +1,9 @@
-#include "app/shake.h"
+#include "kit/shake.h"
 
 #include "runtime/item.h"
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::kit {
 
 void ShakeMotion::step(Item& item) {
     // A step that turns the phase or ends the shake does not move the
@@ -37,4 +37,4 @@ void ShakeMotion::fields(JsonObject& out) const {
     out.num("anim_run", anim_run).num("anim_state", anim_state).num("anim_v", anim_v);
 }
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -1,8 +1,8 @@
-#include "worksheets/matching/advance.h"
+#include "kit/advance.h"
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 void wrapAdvance(World& world, const std::vector<WrapPair>& pairs) {
     for (const WrapPair& p : pairs)
@@ -40,4 +40,4 @@ const std::vector<AdvanceTimerRow>& worksheetAdvanceTimers() {
 
 void registerWorksheetAdvances(KindRegistry& reg) { addMembers<WorksheetAdvanceTimer>(reg, worksheetAdvanceTimers()); }
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -1,8 +1,8 @@
-#include "worksheets/matching/shadow.h"
+#include "kit/shadow.h"
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 void fillOnDestroy(const Item& slot, std::string_view filledKind) { slot.world().create(filledKind, slot.x, slot.y, 0); }
 
@@ -19,4 +19,4 @@ void registerFilledPieces(KindRegistry& reg, const std::vector<FilledPieceRow>& 
     addMembers<FilledPiece>(reg, rows);
 }
 
-}  // namespace mc
+}  // namespace mc::kit

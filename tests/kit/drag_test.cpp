@@ -3,11 +3,13 @@
 
 #include "tests/support/harness.h"
 #include "tests/support/sequence.h"
-#include "worksheets/matching/advance.h"
-#include "worksheets/matching/drag.h"
-#include "worksheets/matching/shadow.h"
+#include "kit/advance.h"
+#include "kit/drag.h"
+#include "kit/shadow.h"
 
 namespace mc::test {
+
+using namespace mc::kit;
 namespace {
 
 using A = DragAction;

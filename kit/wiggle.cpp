@@ -1,10 +1,10 @@
-#include "app/wiggle.h"
+#include "kit/wiggle.h"
 
 #include <string>
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::kit {
 
 void moveToward(double& s, double r, double spd) {
     if (s > r) {
@@ -66,4 +66,4 @@ void WiggleMotion::fields(JsonObject& out) const {
     out.str("dir", std::string(1, dir));
 }
 
-}  // namespace mc
+}  // namespace mc::kit

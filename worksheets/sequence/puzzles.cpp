@@ -1,9 +1,6 @@
-#include "worksheets/sequence/puzzle.h"
+#include "worksheets/sequence/puzzles.h"
 
-#include "runtime/world.h"
-#include "worksheets/matching/shadow.h"
-
-namespace mc {
+namespace mc::sequence {
 
 using enum Opening;
 
@@ -27,34 +24,6 @@ const ControllerParams AlphabetSequenceController{
 const SlotParams MissingNumberSlot{"MissingNumberSlot", "obj_work_num_seq_next_room", true, numberSequenceRounds};
 const SlotParams MissingLetterSlot{"MissingLetterSlot", "obj_work_alpha_seq_next_room", false, alphabetSequenceRounds};
 // clang-format on
-
-void SequenceController::onCreate() {
-    for (Opening step : p_.opening) {
-        switch (step) {
-            // The button's own created handler puts it in front, at -50.
-            case BackButton: world().create(p_.backButton, 96, 96, 0); break;
-            case Instruction: world().play(p_.instruction, p_.priority, false); break;
-            case LayoutTimer: setTimer(0, p_.layoutDelay); break;
-        }
-    }
-}
-
-void SequenceController::onTimer(int n) {
-    if (n != 0) return;
-    const RoundLayout* row = roundFor(p_.rounds().layout, world().screenName());
-    if (!row) return;
-    for (size_t i = 0; i < row->cells.size() && i < p_.cells.size(); ++i)
-        world().create(row->cells[i], p_.cells[i].x, p_.cells[i].y, 0);
-}
-
-void QuestionMarkCard::onDestroy() {
-    const RoundAnswer* answer = roundFor(p_.rounds().answers, world().screenName());
-    // Both go where the card stood, at depth 0; the advance comes whatever
-    // the screen, the card only where the table lists one.
-    if (p_.advanceFirst) fillOnDestroy(*this, p_.advance);
-    if (answer) fillOnDestroy(*this, answer->card);
-    if (!p_.advanceFirst) fillOnDestroy(*this, p_.advance);
-}
 
 std::string numberCardKind(int n) { return "obj_work_num_seq_" + std::to_string(n); }
 std::string letterCardKind(char letter) { return std::string("obj_work_alpha_seq_") + letter; }
@@ -101,4 +70,4 @@ void registerPuzzleKinds(KindRegistry& reg) {
     registerTalking(reg, numberCards());
 }
 
-}  // namespace mc
+}  // namespace mc::sequence

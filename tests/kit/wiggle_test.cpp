@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/wiggle.h"
+#include "kit/wiggle.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::kit;
 namespace {
 
 struct Frame {
@@ -131,4 +133,4 @@ INSTANTIATE_TEST_SUITE_P(Table, WiggleCountingForm,
                          });
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

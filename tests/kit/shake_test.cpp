@@ -1,10 +1,13 @@
 // The sideways shake of wrong cards and expression cards.
 #include <gtest/gtest.h>
 
-#include "app/shake.h"
+#include "kit/shake.h"
 #include "runtime/item.h"
 
 namespace mc::test {
+
+using namespace mc::kit;
+using namespace mc::rt;
 namespace {
 
 TEST(ShakeMotion, OffsetsOverTwelveFramesCountingTheReleaseFrame) {

@@ -4,10 +4,12 @@
 
 #include <map>
 
-#include "lessons/spelling/popin.h"
+#include "kit/popin.h"
 #include "tests/support/harness.h"
 
 namespace mc::test {
+
+using namespace mc::kit;
 namespace {
 
 // A child that logs the frame of its pop-in speech.

@@ -1,11 +1,11 @@
-#include "lessons/spelling/popin.h"
+#include "kit/popin.h"
 
 #include <utility>
 
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 std::string numberSpellingScreen(int n) {
     std::string digits = std::to_string(n);
@@ -112,4 +112,4 @@ void registerPopInSequencers(KindRegistry& reg) {
     }
 }
 
-}  // namespace mc
+}  // namespace mc::kit

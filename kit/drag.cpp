@@ -1,8 +1,8 @@
-#include "worksheets/matching/drag.h"
+#include "kit/drag.h"
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 void DragToMatch::onCreate() {
     if (row_.type->depth) depth = *row_.type->depth;
@@ -65,4 +65,4 @@ void registerDragPieces(KindRegistry& reg, const std::vector<DragPieceRow>& rows
     addMembers<DragToMatch>(reg, rows);
 }
 
-}  // namespace mc
+}  // namespace mc::kit

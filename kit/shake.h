@@ -2,10 +2,15 @@
 // start x, out to -5, over to +5 and back, two pixels a frame, 12 frames.
 #pragma once
 
-namespace mc {
-
+namespace mc::rt {
 class Item;
 class JsonObject;
+}  // namespace mc::rt
+
+namespace mc::kit {
+
+using namespace mc::rt;
+
 
 struct ShakeMotion {
     int anim_run = 0;    // 1 while shaking
@@ -24,4 +29,4 @@ struct ShakeMotion {
     void fields(JsonObject& out) const;
 };
 
-}  // namespace mc
+}  // namespace mc::kit

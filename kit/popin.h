@@ -27,11 +27,13 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/spelling/room_table.h"
+#include "kit/room_table.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::kit {
+
+using namespace mc::rt;
 
 // One sequencer kind: the family it heads, its growth a frame and its rest
 // scale by screen (1 where the table has no row).
@@ -117,4 +119,4 @@ void addPopInMembers(KindRegistry& reg, const std::vector<Row>& rows) {
 // The two sequencer kinds themselves, which pop in and do nothing else.
 void registerPopInSequencers(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace mc {
+namespace mc::kit {
 
 template <class V>
 class RoomTable {
@@ -32,4 +32,4 @@ private:
     std::map<std::string, V, std::less<>> rows_;
 };
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -11,9 +11,14 @@
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
-
+namespace mc::rt {
 class World;
+}  // namespace mc::rt
+
+namespace mc::kit {
+
+using namespace mc::rt;
+
 
 // A set of screens that follow each other in screen order.
 struct WrapPair {
@@ -49,4 +54,4 @@ private:
 const std::vector<AdvanceTimerRow>& worksheetAdvanceTimers();
 void registerWorksheetAdvances(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -12,7 +12,9 @@
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::kit {
+
+using namespace mc::rt;
 
 // Creates the filled kind at the slot's own position, depth 0. Only a
 // removal during a screen runs it: leaving a screen fills nothing.
@@ -52,4 +54,4 @@ private:
 void registerShadowSlots(KindRegistry& reg, const std::vector<ShadowSlotRow>& rows);
 void registerFilledPieces(KindRegistry& reg, const std::vector<FilledPieceRow>& rows);
 
-}  // namespace mc
+}  // namespace mc::kit

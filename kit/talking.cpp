@@ -1,8 +1,8 @@
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::kit {
 
 namespace talking {
 // clang-format off
@@ -84,4 +84,4 @@ void registerDepthSprites(KindRegistry& reg, const std::vector<DepthRow>& rows) 
     addMembers<DepthSprite>(reg, rows);
 }
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -3,9 +3,14 @@
 // pop-in tiles run a fixed number of wiggles at each start (counting form).
 #pragma once
 
-namespace mc {
-
+namespace mc::rt {
 class JsonObject;
+}  // namespace mc::rt
+
+namespace mc::kit {
+
+using namespace mc::rt;
+
 
 struct WiggleMotion {
     int wiggle = 0;       // runs while 1
@@ -46,4 +51,4 @@ struct WiggleMotion {
 // Moves a scale toward r by spd, landing exactly on r.
 void moveToward(double& scale, double r, double spd);
 
-}  // namespace mc
+}  // namespace mc::kit

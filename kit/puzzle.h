@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::kit {
+
+using namespace mc::rt;
 
 // One row a screen, no default: a screen with no row gets nothing.
 struct RoundLayout {
@@ -57,9 +59,6 @@ struct ControllerParams {
     const SequenceRounds& (*rounds)();
 };
 
-extern const ControllerParams NumberSequenceController;
-extern const ControllerParams AlphabetSequenceController;
-
 struct ControllerRow {
     std::string kind;
     const ControllerParams* params;
@@ -81,9 +80,6 @@ struct SlotParams {
     bool advanceFirst;  // the advance before the answer card, or after it
     const SequenceRounds& (*rounds)();
 };
-
-extern const SlotParams MissingNumberSlot;
-extern const SlotParams MissingLetterSlot;
 
 struct SlotRow {
     std::string kind;
@@ -110,20 +106,4 @@ public:
     explicit SequenceLetterCard(const LetterCardRow&) {}
 };
 
-std::string numberCardKind(int n);     // obj_work_num_seq_42
-std::string letterCardKind(char letter);  // obj_work_alpha_seq_c
-inline constexpr const char* kNumberQuestion = "obj_work_num_seq_Questionmark";
-inline constexpr const char* kLetterQuestion = "obj_work_alpha_seq_Questionmark";
-
-const std::vector<ControllerRow>& sequenceControllers();
-const std::vector<SlotRow>& questionMarkCards();
-const std::vector<TalkingRow>& numberCards();  // 1 to 100, as SpeakOnReleaseLabel
-const std::vector<LetterCardRow>& letterCards();  // a to z
-
-// The puzzles: 70 number screens drawn at random, 20 letter screens in order.
-const SequenceRounds& numberSequenceRounds();
-const SequenceRounds& alphabetSequenceRounds();
-
-void registerPuzzleKinds(KindRegistry& reg);
-
-}  // namespace mc
+}  // namespace mc::kit

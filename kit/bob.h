@@ -8,7 +8,9 @@
 
 #include "runtime/item.h"
 
-namespace mc {
+namespace mc::kit {
+
+using namespace mc::rt;
 
 struct BobMotion {
     static constexpr double kMicrosPerRadian = 400000;
@@ -18,4 +20,4 @@ struct BobMotion {
     void step(Item& item, int64_t micros) const { item.y = item.ystart + offset(micros); }
 };
 
-}  // namespace mc
+}  // namespace mc::kit

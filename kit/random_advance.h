@@ -10,9 +10,14 @@
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
-
+namespace mc::rt {
 class World;
+}  // namespace mc::rt
+
+namespace mc::kit {
+
+using namespace mc::rt;
+
 
 // Screens named prefix + 1 to prefix + count, no leading zeros.
 struct RandomSet {
@@ -46,4 +51,4 @@ private:
 const std::vector<RandomAdvanceRow>& randomPuzzleAdvances();
 void registerRandomAdvances(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::kit

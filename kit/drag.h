@@ -19,11 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::kit {
+
+using namespace mc::rt;
 
 // The steps a type adds to the rule, run in the order listed.
 enum class DragAction {
@@ -84,4 +86,4 @@ private:
 
 void registerDragPieces(KindRegistry& reg, const std::vector<DragPieceRow>& rows);
 
-}  // namespace mc
+}  // namespace mc::kit

@@ -4,12 +4,15 @@
 #include <map>
 
 #include "tests/support/harness.h"
-#include "worksheets/matching/advance.h"
+#include "kit/advance.h"
 #include "worksheets/matching/matching.h"
-#include "worksheets/matching/shadow.h"
-#include "worksheets/sequence/random_advance.h"
+#include "kit/shadow.h"
+#include "kit/random_advance.h"
 
 namespace mc::test {
+
+using namespace mc::kit;
+using namespace mc::matching;
 namespace {
 
 Content sets() {

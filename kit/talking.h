@@ -11,7 +11,9 @@
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::kit {
+
+using namespace mc::rt;
 
 // What an item stops on press, on release or at screen end.
 enum class Stop { Nothing, Own, All };
@@ -121,4 +123,4 @@ private:
 void registerTalking(KindRegistry& reg, const std::vector<TalkingRow>& rows);
 void registerDepthSprites(KindRegistry& reg, const std::vector<DepthRow>& rows);
 
-}  // namespace mc
+}  // namespace mc::kit
