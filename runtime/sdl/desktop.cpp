@@ -17,6 +17,7 @@
 #include "runtime/sdl/assets.h"
 #include "runtime/sdl/mixer.h"
 #include "runtime/sdl/sdl_mixer.h"
+#include "runtime/sdl/start_env.h"
 #include "runtime/sdl/os.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/renderer.h"
@@ -26,29 +27,6 @@
 namespace mc::sdl {
 
 namespace {
-
-// The app takes no typed text, yet SDL's X11 video opens an input method,
-// which parses the locale's whole compose table (about 15 ms of every
-// start). While the video starts, an empty table is named in its place,
-// unless the user names one.
-class NoComposeTable {
-public:
-    NoComposeTable() {
-#if defined(__unix__)
-        set_ = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
-#endif
-    }
-    ~NoComposeTable() {
-#if defined(__unix__)
-        if (set_) unsetenv("XCOMPOSEFILE");
-#endif
-    }
-    NoComposeTable(const NoComposeTable&) = delete;
-    NoComposeTable& operator=(const NoComposeTable&) = delete;
-
-private:
-    bool set_ = false;
-};
 
 class StderrLog final : public Logger {
 public:
@@ -131,12 +109,18 @@ bool Desktop::Impl::openAll(std::string& err) {
     // The software renderer's picture goes straight to the window, not
     // through a GL texture (which would load a GL stack to show it).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    {
-        const NoComposeTable noCompose;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            err = std::string("cannot open a window: ") + SDL_GetError();
-            return false;
-        }
+    const QuietStart quiet;  // until the window, the renderer and the sound are open
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // With no display SDL falls back to drawing nowhere: a window no one
+    // sees, playing sound. Only when it was asked for.
+    const char* video = SDL_GetCurrentVideoDriver();
+    const std::string driver = video ? video : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        err = "cannot open a window: no display to show it on";
+        return false;
     }
     if (TTF_Init() != 0) log.log(std::string("no text drawing: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
