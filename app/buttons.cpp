@@ -16,7 +16,6 @@ public:
     }
 };
 
-
 std::array<const std::vector<ButtonRow>*, 8> buttonTables() {
     return {&mainMenuButtons(),  &homeBackPagingButtons(),      &englishMenuButtons(),   &rhymesMenuButtons(),
             &mathsMenuButtons(), &mathsWorksheetsMenuButtons(), &awarenessMenuButtons(), &scienceMenuButtons()};

@@ -19,7 +19,6 @@ namespace mc::kit {
 
 using namespace mc::rt;
 
-
 // A set of screens that follow each other in screen order.
 struct WrapPair {
     std::string last;

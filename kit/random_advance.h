@@ -18,7 +18,6 @@ namespace mc::kit {
 
 using namespace mc::rt;
 
-
 // Screens named prefix + 1 to prefix + count, no leading zeros.
 struct RandomSet {
     std::string prefix;

@@ -11,7 +11,6 @@ namespace mc::kit {
 
 using namespace mc::rt;
 
-
 struct ShakeMotion {
     int anim_run = 0;    // 1 while shaking
     int anim_state = 0;  // 0 out to -5, 1 over to +5, 2 back to 0

@@ -11,7 +11,6 @@ namespace mc::kit {
 
 using namespace mc::rt;
 
-
 struct WiggleMotion {
     int wiggle = 0;       // runs while 1
     int wiggles = 1;      // button form: still to do; counting form: per run

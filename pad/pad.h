@@ -22,7 +22,6 @@ namespace mc::pad {
 
 using namespace mc::kit;
 
-
 // The pad's state, as `dump` shows it.
 struct PadFields {
     int space = static_cast<int>(PadGeometry::kSpace);

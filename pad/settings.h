@@ -14,7 +14,6 @@ namespace mc::pad {
 
 using namespace mc::rt;
 
-
 struct PadSettings {
     double brushsize = 16;
     double erasersize = 16;

@@ -85,7 +85,6 @@ void WiggleWordCard::onStep() { motion_.step(xscale, yscale, 1.0); }
 
 // ---- member tables -----------------------------------------------------------
 
-
 namespace {
 
 const std::string kLetters = "abcdefghijklmnopqrstuvwxyz";
@@ -357,7 +356,6 @@ const std::vector<WiggleWordRow>& sightWordCards() {
     }();
     return rows;
 }
-
 
 void registerEnglishKinds(KindRegistry& reg) {
     using namespace english;

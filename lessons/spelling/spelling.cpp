@@ -37,7 +37,6 @@ void ScreenTalkingItem::onTimer(int n) {
         world().play(*sound, p_.priority, false);
 }
 
-
 // clang-format off
 const TalkingParams SpellingWordPicture   {.type = "SpellingWordPicture", .entry = 10, .replay = 10, .priority = 0,
                                            .press = Stop::All, .release = Stop::Nothing, .end = Stop::Nothing};
@@ -135,7 +134,6 @@ const std::vector<TileRow>& addSubTiles() {
     }();
     return rows;
 }
-
 
 void registerSpellingKinds(KindRegistry& reg) {
     using namespace spelling;

@@ -61,7 +61,6 @@ private:
     const ScreenTalkingRow& row_;
 };
 
-
 // Word spelling: one row a word screen, in screen order.
 struct WordRow {
     std::string screen;
@@ -88,7 +87,6 @@ const std::vector<PopInSpeakerRow>& popInSpeakers();
 // Add and subtract: the 16 number and sign tiles, in the obj_adition_animation
 // family.
 const std::vector<TileRow>& addSubTiles();
-
 
 void registerSpellingKinds(KindRegistry& reg);
 

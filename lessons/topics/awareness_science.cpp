@@ -45,7 +45,6 @@ const PairRow* PairedMembers::bySound(const std::string& sound) const {
 
 // ---- member tables -----------------------------------------------------------
 
-
 namespace {
 
 PairedMembers pairUp(std::vector<PairRow> rows, const TalkingParams& picture) {
@@ -369,7 +368,6 @@ const PairedMembers& livingThings() {
         talking::AutoTalkingPictureSlow);
     return m;
 }
-
 
 void registerAwarenessScienceKinds(KindRegistry& reg) {
     using namespace topics;

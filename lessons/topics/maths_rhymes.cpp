@@ -5,7 +5,6 @@
 
 namespace mc::topics {
 
-
 // clang-format off
 const TalkingParams SelfAnnouncingPictureShape  {.type = "SelfAnnouncingPicture", .entry = 8, .replay = 10, .priority = 1,
                                                  .press = Stop::Nothing, .release = Stop::Own, .end = Stop::Own};
@@ -107,7 +106,6 @@ const std::vector<TalkingRow>& storyCards() {
     }();
     return rows;
 }
-
 
 void registerMathsRhymeKinds(KindRegistry& reg) {
     using namespace topics;

@@ -9,7 +9,6 @@
 
 namespace mc::sdl {
 
-
 // A table name is safe as a file name: letters, digits, '_' and '-' only.
 bool safeAssetName(std::string_view name);
 

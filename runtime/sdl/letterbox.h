@@ -4,7 +4,6 @@
 
 namespace mc::sdl {
 
-
 struct Letterbox {
     // The picture's rectangle in window units.
     double left = 0, top = 0, width = 0, height = 0;

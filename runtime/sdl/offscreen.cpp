@@ -10,11 +10,11 @@
 
 namespace mc::sdl {
 
-OffscreenScreen::OffscreenScreen(const std::string& assets, Logger& log)
-    : assets_(assets.empty() ? defaultAssetDir() : assets), log_(log) {}
+OffscreenScreen::OffscreenScreen(const std::string& assets)
+    : assets_(assets.empty() ? defaultAssetDir() : assets) {}
 
 std::unique_ptr<OffscreenScreen> OffscreenScreen::open(const std::string& assets, Logger& log, std::string& err) {
-    std::unique_ptr<OffscreenScreen> o(new OffscreenScreen(assets, log));
+    std::unique_ptr<OffscreenScreen> o(new OffscreenScreen(assets));
     if (!TTF_WasInit() && TTF_Init() != 0) log.log(std::string("no text drawing: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     const int w = static_cast<int>(World::kWidth), h = static_cast<int>(World::kHeight);

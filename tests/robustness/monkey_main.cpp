@@ -32,7 +32,8 @@ bool number(const char* s, long long& out) {
 int main(int argc, char** argv) {
     long long shard = 0, shards = 1, seed = 20261227, total = 1000000, perScreen = -1;
     std::string only;
-    for (int i = 1; i < argc; ++i) {
+    // Every argument is a flag and its value.
+    for (int i = 1; i < argc; i += 2) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "--shard" && v) {
@@ -52,7 +53,6 @@ int main(int argc, char** argv) {
         } else {
             return usage("unknown argument " + a);
         }
-        ++i;
     }
 
     const mc::rt::Content& content = mc::content::app();

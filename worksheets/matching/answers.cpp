@@ -11,7 +11,6 @@ void AnswerSlot::onDestroy() {
     ShadowSlot::onDestroy();
 }
 
-
 namespace {
 
 struct Answer {
@@ -76,6 +75,5 @@ const std::vector<DepthRow>& questionSigns() {
     static const std::vector<DepthRow> rows = {{"obj_work_add_sub_plus", 0}, {"obj_work_add_sub_minus", 0}};
     return rows;
 }
-
 
 }  // namespace mc::matching

@@ -66,7 +66,6 @@ struct PhonicsPictureSlot {
     double x, y;
 };
 
-
 // Capital and small letters, a to z.
 const DragType& smallLetterPiece();
 const std::vector<TalkingRow>& capitalLetterCards();
@@ -106,7 +105,6 @@ const std::vector<ShapeShadowSlotRow>& shapeShadowSlots();   // the 11 with a ne
 const std::vector<ShadowSlotRow>& shapeChainEnds();          // the 4 that end a chain
 const std::vector<FilledPieceRow>& shapeShadowFilled();
 const std::vector<AdvanceTimerRow>& shapeShadowAdvance();  // one row
-
 
 void registerMatchingKinds(KindRegistry& reg);
 

@@ -30,7 +30,6 @@ void ShapeShadowSlot::onDestroy() {
     world().create(row_.next, kNextX, kNextY, 0);
 }
 
-
 namespace {
 
 // Each shape's name after obj_SM_ and after obj_shadow_, in chain order.
@@ -122,6 +121,5 @@ const std::vector<AdvanceTimerRow>& shapeShadowAdvance() {
         {"obj_shapes_shadow_nex_troom", 100, {{"rm_shapes_shadow_04", "rm_shapes_shadow_01"}}, "snd_yeah"}};
     return rows;
 }
-
 
 }  // namespace mc::matching

@@ -19,7 +19,6 @@ namespace mc::sequence {
 
 using namespace mc::kit;
 
-
 enum class BalloonStep {
     Blast,           // snd_blast at priority 0
     SayOwn,          // the member's letter or number at priority 0

@@ -178,7 +178,7 @@ TEST(ScienceHeardTogether, PicturesOnOneScreenSpeakInTheSameFrame) {
     for (const auto& c : cases) {
         Content app = content::build();
         ScreenDef two{"rm_two_together", {}};
-        for (size_t i = 0; i < c.kinds.size(); ++i) two.items.push_back({c.kinds[i], 540 + 840.0 * i, 420});
+        for (size_t i = 0; i < c.kinds.size(); ++i) two.items.push_back({c.kinds[i], 540 + 840.0 * static_cast<double>(i), 420});
         app.screens.push_back(std::move(two));
         Harness h(app);
         runSequence(h, "rm_two_together", {{31, "goto rm_Main_Menu"}}, 0);
