@@ -39,6 +39,8 @@ std::optional<std::string> AssetDir::picture(std::string_view sprite) const {
     return (fs::path(root_) / "pictures" / (std::string(sprite) + ".png")).string();
 }
 
+std::string AssetDir::font() const { return (fs::path(root_) / "fonts" / "Andika-Regular.ttf").string(); }
+
 std::optional<std::string> AssetDir::voice(std::string_view sound) const {
     if (!safeAssetName(sound)) return std::nullopt;
     const fs::path dir = fs::path(root_) / "voice";
@@ -153,6 +155,15 @@ std::string findAndika() {
     // fc-match always names some face; only Andika will do.
     if (found.find("Andika") != std::string::npos && fs::exists(found, ec)) return found;
     return {};
+}
+
+std::string chooseFont(const AssetDir& assets, Logger& log) {
+    const std::string shipped = assets.font();
+    std::error_code ec;
+    if (fs::is_regular_file(shipped, ec)) return shipped;
+    std::string system = findAndika();
+    if (!system.empty()) log.log("no font " + shipped + ": text is in the system's Andika (" + system + ")");
+    return system;
 }
 
 }  // namespace mc::sdl

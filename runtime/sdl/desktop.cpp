@@ -144,7 +144,7 @@ bool Desktop::Impl::openAll(std::string& err) {
     std::error_code ec;
     if (!std::filesystem::is_directory(assets.root(), ec))
         log.log("no assets directory " + assets.root() + ": pictures are cards and sounds are silent");
-    renderer = std::make_unique<SdlRenderer>(sdlRenderer, assets, log, findAndika());
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, assets, log, chooseFont(assets, log));
     if (!renderer->init(err)) return false;
     openAudio();
     period = SDL_GetPerformanceFrequency() / 60;

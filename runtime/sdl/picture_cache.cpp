@@ -18,6 +18,7 @@ namespace mc::sdl {
 namespace {
 
 constexpr double kMaxCardSide = 1024;
+constexpr size_t kMaxFontFileBytes = size_t{32} << 20;
 
 int whole(double v) { return static_cast<int>(std::lround(v)); }
 size_t pixelBytes(int w, int h) { return static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4; }
@@ -256,8 +257,22 @@ TTF_Font* PictureCache::font(int size) {
     if (fontFile_.empty()) return nullptr;
     auto it = fonts_.find(size);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), size);
-    if (!f) warnOnce("font", "cannot open font " + fontFile_ + ": " + TTF_GetError());
+    // Read once, as any asset file is; each size opens the bytes in memory.
+    if (!fontRead_) {
+        fontRead_ = true;
+        std::string why;
+        switch (readAssetFile(fontFile_, kMaxFontFileBytes, fontBytes_, why)) {
+            case AssetRead::Ok: break;
+            case AssetRead::Missing: warnOnce("font", "no font " + fontFile_ + ": text is not drawn"); break;
+            case AssetRead::Refused: warnOnce("font", "cannot use font " + fontFile_ + ": " + why); break;
+        }
+    }
+    TTF_Font* f = nullptr;
+    if (!fontBytes_.empty()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+        f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+        if (!f) warnOnce("font", "cannot open font " + fontFile_ + ": " + TTF_GetError());
+    }
     return fonts_[size] = f;
 }
 

@@ -134,6 +134,8 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_set<std::string> missing_;  // pictures known to be missing: warned of once
     std::unordered_map<std::string, TextTexture> texts_;
+    std::vector<unsigned char> fontBytes_;  // the open fonts read from it
+    bool fontRead_ = false;
     std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_set<std::string> warned_;
 };

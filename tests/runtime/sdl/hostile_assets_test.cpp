@@ -227,5 +227,46 @@ TEST_F(Hostile, AHostileClipIsSilentWithOneLine) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+TEST_F(Hostile, TextIsInTheShippedFontElseTheSystemsWithALine) {
+    const std::string system = findAndika();
+    if (system.empty()) GTEST_SKIP() << "no Andika font on this machine";
+    AssetDir assets(dir_.string());
+    Lines log;
+    EXPECT_EQ(chooseFont(assets, log), system);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("no font " + (dir_ / "fonts" / "Andika-Regular.ttf").string()), std::string::npos)
+        << log.lines[0];
+    EXPECT_NE(log.lines[0].find("the system's Andika (" + system + ")"), std::string::npos) << log.lines[0];
+    fs::create_directories(dir_ / "fonts");
+    fs::copy_file(system, dir_ / "fonts" / "Andika-Regular.ttf");
+    log.lines.clear();
+    EXPECT_EQ(chooseFont(assets, log), (dir_ / "fonts" / "Andika-Regular.ttf").string());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A font that is a FIFO: no text, one line, and no wait.
+TEST_F(Hostile, AHostileFontDrawsNoTextAndSaysWhy) {
+    const std::string fifo = (dir_ / "font.ttf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    AssetDir assets(dir_.string());
+    Lines log;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out);
+    ASSERT_NE(sdl, nullptr);
+    {
+        SdlRenderer r(sdl, assets, log, fifo);
+        std::string err;
+        ASSERT_TRUE(r.init(err)) << err;
+        const FontDef font{"fnt", "Andika", 40};
+        r.beginFrame();
+        r.text(font, "hello", 10, 10, HAlign::Left, VAlign::Top, 0, 1);
+        r.endFrame();
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(out);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "cannot use font " + fifo + ": not a regular file");
+}
+
 }  // namespace
 }  // namespace mc::sdl
