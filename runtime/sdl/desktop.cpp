@@ -68,6 +68,8 @@ struct Desktop::Impl final : public Os, public Clock {
     void show();
     void waitForFrame();
     void toggleFullscreen();
+    // Any change of size or mode: the whole window drawn again at its scale.
+    void resized();
     // Os
     void openUrl(const std::string& url) override { opener.open(url); }
     void shareText(const std::string& text) override {
@@ -100,6 +102,7 @@ struct Desktop::Impl final : public Os, public Clock {
     PointerInput pointer;
     bool closing = false;
     bool exposed = true;
+    int windowedW = 0, windowedH = 0;  // the window's size before full screen
     uint64_t period = 0;  // performance counter ticks a frame
     uint64_t next = 0;
 };
@@ -171,7 +174,18 @@ void Desktop::Impl::openAudio() {
 
 void Desktop::Impl::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window, &windowedW, &windowedH);
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // With no window manager SDL keeps the full screen's size for the window
+    // it gives back, and its software renderer would go on drawing at that
+    // scale: the size it had is set again.
+    if (full && windowedW > 0 && windowedH > 0) SDL_SetWindowSize(window, windowedW, windowedH);
+    resized();
+}
+
+void Desktop::Impl::resized() {
+    renderer->invalidate();
+    exposed = true;
 }
 
 void Desktop::Impl::pump(bool takeInput, World& world) {
@@ -180,8 +194,11 @@ void Desktop::Impl::pump(bool takeInput, World& world) {
         switch (e.type) {
             case SDL_QUIT: world.quit(); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     exposed = true;
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                         e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    resized();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
