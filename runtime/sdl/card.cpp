@@ -14,8 +14,7 @@ namespace mc::sdl {
 namespace {
 
 // Soft colours a card may take; none is near the background.
-constexpr uint32_t kCardColours[] = {0x808AFF, 0xFAD481, 0xA7D6A5, 0x82E0FF,
-                                     0xD893CE, 0x80CCFF, 0xC4CB80, 0xB18FF4};
+constexpr uint32_t kCardColours[] = {0x808AFF, 0xFAD481, 0xA7D6A5, 0x82E0FF, 0xD893CE, 0x80CCFF, 0xC4CB80, 0xB18FF4};
 constexpr uint32_t kCardInk = 0x402B2B;
 constexpr int kMaxCardText = 120;  // a word on a whole-screen card needs no more
 

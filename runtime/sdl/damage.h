@@ -29,7 +29,7 @@ struct Placed {
     uint8_t alpha = 0;
     int mode = 0;  // SDL_BlendMode
     int flip = 0;
-    bool stretched = false;   // too large to fit: scaled while drawn
+    bool stretched = false;     // too large to fit: scaled while drawn
     PictureFit* fit = nullptr;  // sprites: their picture at this size
     double angle = 0, x = 0, y = 0, radius = 0;
     bool same(const Placed& o) const;

@@ -21,7 +21,9 @@ constexpr double kMaxCardSide = 1024;
 constexpr size_t kMaxFontFileBytes = size_t{32} << 20;
 
 int whole(double v) { return static_cast<int>(std::lround(v)); }
-size_t pixelBytes(int w, int h) { return static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4; }
+size_t pixelBytes(int w, int h) {
+    return static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+}
 
 }  // namespace
 

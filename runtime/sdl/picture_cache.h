@@ -32,7 +32,7 @@ struct PictureFile;
 
 // A picture's subimage resampled to one size.
 struct PictureFit {
-    uint64_t id = 0;  // unique for the run: a new texture never passes for an old one
+    uint64_t id = 0;         // unique for the run: a new texture never passes for an old one
     int sub = 0, parts = 1;  // the picture in parts side by side, and which
     int w = 0, h = 0;
     SDL_Texture* tex = nullptr;

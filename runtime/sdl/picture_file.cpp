@@ -25,10 +25,10 @@ SDL_Surface* decodePng(const std::vector<unsigned char>& bytes, std::string& why
         return nullptr;
     }
     const size_t pixels = size_t{image.width} * size_t{image.height};
-    if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide ||
-        image.height > kMaxPictureSide || pixels > kMaxPicturePixels) {
-        why = std::to_string(image.width) + " x " + std::to_string(image.height) +
-              " pixels, more than any screen needs";
+    if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide || image.height > kMaxPictureSide ||
+        pixels > kMaxPicturePixels) {
+        why =
+            std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels, more than any screen needs";
         png_image_free(&image);
         return nullptr;
     }

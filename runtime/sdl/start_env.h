@@ -26,8 +26,7 @@ using SocketCheck = std::function<bool(const std::string&)>;
 
 // The variables to set, given the environment and a check of whether a
 // socket is there.
-std::vector<std::pair<std::string, std::string>> quietStartEnvironment(const EnvLookup& env,
-                                                                       const SocketCheck& socket);
+std::vector<std::pair<std::string, std::string>> quietStartEnvironment(const EnvLookup& env, const SocketCheck& socket);
 
 // Sets them for its lifetime.
 class QuietStart {

@@ -33,7 +33,9 @@ public:
     std::vector<std::string> lines;
 };
 
-uint32_t be32(const unsigned char* p) { return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3]; }
+uint32_t be32(const unsigned char* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
 
 class Hostile : public ::testing::Test {
 protected:
@@ -52,8 +54,8 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
     std::string pic(const std::string& name) const { return (dir_ / "pictures" / (name + ".png")).string(); }
     void write(const std::string& file, const std::vector<unsigned char>& bytes) const {
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     // The good PNG declaring another size (its header's check sum put right).
     std::vector<unsigned char> declaring(uint32_t w, uint32_t h) const {
@@ -164,14 +166,16 @@ TEST_F(Hostile, AHostilePictureIsACardWithOneLineOfOurs) {
         SdlRenderer r(sdl, assets, log, "");
         std::string err;
         ASSERT_TRUE(r.init(err)) << err;
-        const std::vector<std::string> names = {"spr_fifo", "spr_zero", "spr_folder", "spr_big", "spr_huge",
+        const std::vector<std::string> names = {"spr_fifo", "spr_zero", "spr_folder",  "spr_big",  "spr_huge",
                                                 "spr_vast", "spr_cut",  "spr_damaged", "spr_text", "spr_none"};
         std::vector<SpriteDef> defs;
         for (const auto& n : names) defs.push_back(SpriteDef{n, 50, 50, 0, 0, 1, ""});
         testing::internal::CaptureStderr();
         for (int frame = 0; frame < 3; ++frame) {
             r.beginFrame();
-            for (size_t i = 0; i < defs.size(); ++i) r.sprite(defs[i], 0, 10.0 + 60 * static_cast<double>(i % 5), 10.0 + 60 * static_cast<double>(i / 5), 1, 1, 0, 0xFFFFFF, 1);
+            for (size_t i = 0; i < defs.size(); ++i)
+                r.sprite(defs[i], 0, 10.0 + 60 * static_cast<double>(i % 5), 10.0 + 60 * static_cast<double>(i / 5), 1,
+                         1, 0, 0xFFFFFF, 1);
             r.endFrame();
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");

@@ -29,9 +29,7 @@ TEST(Rects, MeetShiftAndMerge) {
     } cases[] = {
         {"apart stay apart", {{0, 0, 10, 10}, {20, 20, 30, 30}}, {{0, 0, 10, 10}, {20, 20, 30, 30}}},
         {"touching become one", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
-        {"a chain merges through a later one",
-         {{0, 0, 10, 10}, {40, 0, 50, 10}, {9, 0, 41, 5}},
-         {{0, 0, 50, 10}}},
+        {"a chain merges through a later one", {{0, 0, 10, 10}, {40, 0, 50, 10}, {9, 0, 41, 5}}, {{0, 0, 50, 10}}},
         {"a merge that reaches an earlier one merges again",
          {{0, 0, 10, 10}, {30, 30, 40, 40}, {35, 0, 45, 31}, {5, 5, 36, 6}},
          {{0, 0, 45, 40}}},
