@@ -21,17 +21,14 @@
 #include "runtime/sdl/picture_file.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/sdl/sdl_mixer.h"
+#include "tests/support/log_lines.h"
 
 namespace mc::sdl {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Lines : public Logger {
-public:
-    void log(std::string_view l) override { lines.emplace_back(l); }
-    std::vector<std::string> lines;
-};
+using Lines = test::LogLines;
 
 uint32_t be32(const unsigned char* p) {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];

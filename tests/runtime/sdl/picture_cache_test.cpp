@@ -14,15 +14,12 @@
 #include <vector>
 
 #include "runtime/tables.h"
+#include "tests/support/log_lines.h"
 
 namespace mc::sdl {
 namespace {
 
-class Lines : public Logger {
-public:
-    void log(std::string_view l) override { lines.emplace_back(l); }
-    std::vector<std::string> lines;
-};
+using Lines = test::LogLines;
 
 constexpr size_t kOne = 100 * 100 * 4 + 50 * 50 * 4;  // a 100 x 100 picture and its 50 x 50 size
 
