@@ -142,6 +142,7 @@ bool Desktop::Impl::openAll(std::string& err) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    windowedW = w, windowedH = h;  // what leaving full screen gives back, if it started so
     sdlRenderer = openRenderer(window, log, err);
     if (!sdlRenderer) return false;
     std::error_code ec;
