@@ -91,6 +91,7 @@ Content build() {
     registerPadKinds(c.kinds);
     registerAdsKinds(c.kinds);
     c.kinds.link();
+    for (const std::string& name : c.kinds.duplicates()) conflictList().push_back("kind " + name + " (registered twice)");
     c.globals.insert(c.globals.end(), kPadSettingNames.begin(), kPadSettingNames.end());
     // The screen order: the title first, the main menu right after it, then
     // each section's runs, every run together and in order.

@@ -16,25 +16,45 @@ namespace {
 
 using namespace mc::spelling;
 
-constexpr double kTile = 240;       // a tile's box at scale 1
-constexpr double kGap = 0.1;        // between tiles, as a share of a tile
+constexpr double kTile = 240;       // an add and subtract tile's box at scale 1
+// A letter tile's box at scale 1: a letter wide, so that the letters of a
+// word stand side by side and read as one word.
+constexpr double kLetterW = 184, kLetterH = 240;
+constexpr double kWordGap = 1;      // between the words of a number, as a share of a letter
+constexpr double kLetterGap = 2;    // pixels: no two letters' boxes overlap, whatever the rounding
 constexpr double kSpeakerY = 900;   // the pop-in speaker, under the tiles
+// The number card at the top, the number's digits standing on it.
+constexpr double kCardX = 960, kCardY = 240, kCardW = 560, kCardH = 300;
+constexpr double kDigitW = 150, kDigitH = 240;
+constexpr double kNumberLineY = 640;  // the number's words, under the card
 
 std::string letterTile(char c) { return std::string("obj_num_spelling_") + c; }
 
-// Rows of letter tiles centred on the screen at rest scale s, one word of
-// the spelling a row, the rows centred on y.
-std::vector<Placement> letterRows(const std::vector<std::string>& words, double s, double y) {
-    const double pitch = kTile * s * (1 + kGap);
-    const double top = y - pitch * static_cast<double>(words.size() - 1) / 2;
+// One line of letter tiles centred on the screen at rest scale s: the
+// letters of a word side by side, the words a gap apart.
+std::vector<Placement> letterLine(const std::vector<std::string>& words, double s, double y) {
+    const double w = kLetterW * s, gap = kWordGap * w;
+    double width = -gap;
+    for (const auto& word : words) width += (w + kLetterGap) * static_cast<double>(word.size()) - kLetterGap + gap;
+    double x = (World::kWidth - width) / 2 + w / 2;
     std::vector<Placement> out;
-    for (size_t r = 0; r < words.size(); ++r) {
-        const double n = static_cast<double>(words[r].size());
-        const double left = (World::kWidth - pitch * (n - 1)) / 2;
-        for (size_t i = 0; i < words[r].size(); ++i)
-            out.push_back({letterTile(words[r][i]), left + pitch * static_cast<double>(i),
-                           top + pitch * static_cast<double>(r)});
+    for (const auto& word : words) {
+        for (char c : word) {
+            out.push_back({letterTile(c), x, y});
+            x += w + kLetterGap;
+        }
+        x += gap - kLetterGap;
     }
+    return out;
+}
+
+// The numeral's digits, side by side and centred on the number card.
+std::vector<Placement> numeral(int n) {
+    const std::string d = std::to_string(n);
+    std::vector<Placement> out;
+    for (size_t i = 0; i < d.size(); ++i)
+        out.push_back({numeralDigits()[static_cast<size_t>(d[i] - '0')].kind,
+                       kCardX + (static_cast<double>(i) - static_cast<double>(d.size() - 1) / 2) * kDigitW, kCardY});
     return out;
 }
 
@@ -55,12 +75,15 @@ void sprites(Builder& b) {
     // A beat has no box: nothing to see or touch.
     for (const PopInForm* f : popin::forms()) b.sprite(f->kind, 0, 0, "");
     for (const auto& t : letterTiles()) {
-        b.sprite(t.kind, kTile, kTile, t.kind.substr(t.kind.size() - 1));
+        b.sprite(t.kind, kLetterW, kLetterH, t.kind.substr(t.kind.size() - 1));
         b.sound(t.sound);
     }
     // Without their pictures the speakers are cards that say what they do.
     for (const auto& s : popInSpeakers()) b.sprite(s.kind, kTile, kTile, "listen");
-    for (const auto& s : numberSpeakers()) b.sprite(s.kind, kTile, kTile, "tap to hear");
+    // The number card says its number when tapped; its digits stand on it.
+    for (const auto& s : numberSpeakers()) b.sprite(s.kind, kCardW, kCardH, "");
+    for (size_t d = 0; d < numeralDigits().size(); ++d)
+        b.sprite(numeralDigits()[d].kind, kDigitW, kDigitH, std::to_string(d));
 }
 
 void wordSpellings(Builder& b) {
@@ -71,7 +94,7 @@ void wordSpellings(Builder& b) {
         // The picture says the word first; a beat lets it finish before
         // the first letter.
         ScreenDef s{w.screen, {{w.picture, 960, 260}, {popin::Buttons.kind, 960, 600}}};
-        for (auto& p : letterRows({w.word}, 1, 600)) s.items.push_back(p);
+        for (auto& p : letterLine({w.word}, 1, 600)) s.items.push_back(p);
         s.items.push_back({"obj_spelling_mask_sound", 960, kSpeakerY});
         (w.word.size() == 3 ? threes : fours).push_back(std::move(s));
     }
@@ -95,9 +118,11 @@ void numberSpellings(Builder& b) {
     for (int n = 1; n <= 100; ++n) {
         const std::string screen = numberSpellingScreen(n);
         b.sound(*numberSpellingSounds().find(screen));
-        ScreenDef s{screen, {{"obj_num_spelling_mask", 960, 170}}};
-        for (int k = beatsBeforeLetters(screen); k > 0; --k) s.items.push_back({popin::Buttons.kind, 960, 540});
-        for (auto& p : letterRows(wordsOfSpelling(numberWords(n)), popin::Buttons.restScale(screen), 540))
+        ScreenDef s{screen, {{numberSpeakers().front().kind, kCardX, kCardY}}};
+        for (auto& p : numeral(n)) s.items.push_back(p);
+        for (int k = beatsBeforeLetters(screen); k > 0; --k)
+            s.items.push_back({popin::Buttons.kind, kCardX, kNumberLineY});
+        for (auto& p : letterLine(wordsOfSpelling(numberWords(n)), popin::Buttons.restScale(screen), kNumberLineY))
             s.items.push_back(p);
         s.items.push_back({"obj_num_spelling_mask_sound", 960, kSpeakerY});
         screens.push_back(std::move(s));

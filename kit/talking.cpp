@@ -1,5 +1,6 @@
 #include "kit/talking.h"
 
+#include "runtime/json.h"
 #include "runtime/world.h"
 
 namespace mc::kit {
@@ -63,6 +64,10 @@ void TalkingItem::onPointerLeave() {
 }
 
 void TalkingItem::onScreenEnd() { apply(p_.end); }
+
+void TalkingItem::fields(JsonObject& out) const {
+    if (p_.swell != 0) out.num("dx", swell_.dx).num("dy", swell_.dy);
+}
 
 void TalkingItem::apply(Stop stop) {
     switch (stop) {

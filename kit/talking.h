@@ -91,6 +91,8 @@ public:
     void onRelease() override;
     void onPointerLeave() override;
     void onScreenEnd() override;
+    // A swelling item shows the scale it keeps.
+    void fields(JsonObject& out) const override;
 
     const TalkingParams& params() const { return p_; }
     const std::string& sound() const { return sound_; }

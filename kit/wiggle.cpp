@@ -64,6 +64,11 @@ void WiggleMotion::fields(JsonObject& out) const {
     out.num("wiggle", wiggle).num("wiggles", wiggles);
     if (counting) out.num("wiggled", wiggled);
     out.str("dir", std::string(1, dir));
+    out.num("spd", spd).num("range", range);
+    if (dir_next)
+        out.str("dir_next", std::string(1, dir_next));
+    else
+        out.null("dir_next");
 }
 
 }  // namespace mc::kit

@@ -107,6 +107,15 @@ const std::vector<ScreenTalkingRow>& numberSpeakers() {
     return rows;
 }
 
+const std::vector<DepthRow>& numeralDigits() {
+    static const std::vector<DepthRow> rows = [] {
+        std::vector<DepthRow> out;
+        for (int d = 0; d <= 9; ++d) out.push_back({"obj_num_spelling_digit_" + std::to_string(d), -1});
+        return out;
+    }();
+    return rows;
+}
+
 const std::vector<PopInSpeakerRow>& popInSpeakers() {
     static const std::vector<PopInSpeakerRow> rows = {
         {"obj_spelling_mask_sound", &popin::Buttons, &SpellingWordReveal},
@@ -143,6 +152,7 @@ void registerSpellingKinds(KindRegistry& reg) {
     addPopInMembers<PopInScreenSpeaker>(reg, popInSpeakers());
     registerTalking(reg, spellingWordPictures());
     addMembers<ScreenTalkingItem>(reg, numberSpeakers());
+    registerDepthSprites(reg, numeralDigits());
 }
 
 }  // namespace mc::spelling

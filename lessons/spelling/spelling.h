@@ -78,6 +78,9 @@ const std::vector<TalkingRow>& spellingWordPictures();
 const RoomTable<std::string>& numberSpellingSounds();
 extern const TalkingParams SpellingNumberSpeaker;
 const std::vector<ScreenTalkingRow>& numberSpeakers();
+// The digits of the numeral that stands on the number speaker, in front of
+// it: pictures with no behaviour, obj_num_spelling_digit_0 to _9.
+const std::vector<DepthRow>& numeralDigits();
 
 // The pop-in speakers of both lessons.
 extern const PopInSpeakerParams SpellingWordReveal;

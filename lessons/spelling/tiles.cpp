@@ -36,11 +36,6 @@ void PopInWiggleTile::fields(JsonObject& out) const {
     PopInSequencer::fields(out);
     out.num("sound_played", speech_.sound_played);
     motion_.fields(out);
-    out.num("spd", motion_.spd).num("range", motion_.range);
-    if (motion_.dir_next)
-        out.str("dir_next", std::string(1, motion_.dir_next));
-    else
-        out.null("dir_next");
 }
 
 const std::vector<TileRow>& letterTiles() {

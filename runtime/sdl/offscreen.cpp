@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "runtime/sdl/desktop.h"
+#include "runtime/sdl/png_file.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/world.h"
 
@@ -51,9 +52,7 @@ uint32_t OffscreenScreen::at(int x, int y) const {
 }
 
 bool OffscreenScreen::writePng(const std::string& file, std::string& err) {
-    if (IMG_SavePNG(read_, file.c_str()) == 0) return true;
-    err = "cannot write " + file + ": " + IMG_GetError();
-    return false;
+    return savePng(read_, file, err);
 }
 
 }  // namespace mc::sdl

@@ -288,9 +288,12 @@ TEST(DragToMatch, LeavingTheScreenFillsNothingAndMakesNoAdvance) {
 // The runtime delivers a release to the items that existed when it began: a
 // piece that a match creates does not handle that release, only later ones.
 TEST(DragToMatch, APieceMadeDuringAReleaseHandlesTheNextOneOnly) {
-    Content c = sheet({{"p1", 300, 300}, {"spawn", 1000, 600}, {"t2", 700, 700}});
-    static const std::vector<DragPieceRow> rows = {{"p1", &heldType(), "spawn", "snd_p1"}};
+    // A piece of its own whose target is the spawning slot (a kind name is
+    // registered once).
+    Content c = sheet({{"p_spawn", 300, 300}, {"spawn", 1000, 600}, {"t2", 700, 700}});
+    static const std::vector<DragPieceRow> rows = {{"p_spawn", &heldType(), "spawn", "snd_p1"}};
     registerDragPieces(c.kinds, rows);
+    c.sprites.add({"p_spawn", 100, 100, 50, 50});
     c.kinds.link();
     Harness h(c);
     h.run("frames 1\npress 300 300\nmove 1000 600\nrelease 1000 600");

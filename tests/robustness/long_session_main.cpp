@@ -8,7 +8,6 @@
 // --hold-per-change keeps that many bytes more at every screen change: a
 // made-up leak, to see that the check fails on one.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/world.h"
+#include "tests/support/args.h"
 
 namespace {
 
@@ -54,16 +54,9 @@ bool holdsCanvas(const mc::rt::HeadlessPlatform& p) {
 
 int main(int argc, char** argv) {
     long long seed = 7, frames = 216000, hold = 0;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string a = argv[i];
-        if (i + 1 < argc && a == "--seed") seed = std::atoll(argv[i + 1]);
-        else if (i + 1 < argc && a == "--frames") frames = std::atoll(argv[i + 1]);
-        else if (i + 1 < argc && a == "--hold-per-change") hold = std::atoll(argv[i + 1]);
-        else {
-            std::fprintf(stderr, "usage: mc_long_session [--seed S] [--frames N] [--hold-per-change BYTES]\n");
-            return 2;
-        }
-    }
+    mc::test::Args args("mc_long_session", "mc_long_session [--seed S] [--frames N] [--hold-per-change BYTES]");
+    args.number("--seed", seed).number("--frames", frames, 1).number("--hold-per-change", hold, 0, 1 << 30);
+    if (!args.parse(argc, argv)) return 2;
     std::vector<std::unique_ptr<char[]>> held;
     constexpr long long kMinute = 3600;
     constexpr long kAllowedGrowthKiB = 1024;

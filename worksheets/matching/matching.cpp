@@ -19,6 +19,7 @@ void registerMatchingKinds(KindRegistry& reg) {
     addMembers<AnswerSlot>(reg, answerSlots());
     // The phonics slots are only targets: no handler.
     for (const auto& s : phonicsPictureSlots()) reg.add({s.kind, [] { return std::make_unique<Item>(); }});
+    for (const auto& p : phonicsPictures()) reg.add({phonicsPictureShadow(p), [] { return std::make_unique<Item>(); }});
 
     for (const auto* rows :
          {&smallLettersFilled(), &phonicsPicturesFilled(), &filledAnswers(), &letterShadowFilled(), &shapeShadowFilled()})

@@ -31,6 +31,8 @@ public:
 
 private:
     double scale_ = 0;
+    double scaleTarget_ = 1;  // what scale_ approaches
+    double spd_ = kGrowth;    // the share of the way it covers a step
 };
 
 // A silhouette inside a chain of shapes: its removal fills it and brings the
@@ -81,6 +83,8 @@ const std::vector<TalkingRow>& phonicsSheetLetters();
 const std::vector<PhonicsPictureSlot>& phonicsPictureSlots();  // top left, top right, bottom left, bottom right
 const std::vector<DragPieceRow>& phonicsPictures();  // left, then right, for a to z
 const std::vector<FilledPieceRow>& phonicsPicturesFilled();
+// The shadow of a phonics picture, drawn on the slot it fits: no handler.
+std::string phonicsPictureShadow(const DragPieceRow& picture);
 
 // Add and subtract answers: 1 to 10, then is equal to, greater than, less than.
 const DragType& draggableAnswerTile();

@@ -98,9 +98,26 @@ const std::vector<CountButtonRow>& countWrongButtons();
 const std::vector<CountMarkRow>& countMarks();
 const std::vector<ClickPopRow>& countPictures();
 const std::vector<TalkingRow>& countPrompt();
-// The numbers the buttons show, drawn in front of them and behind a mark.
+// The number a button shows, drawn in front of it and behind a mark; the
+// wrong mark that removes a button removes its number with it.
+struct CountNumeralRow {
+    std::string kind;
+    std::string removedBy;
+};
+
+class CountNumeral : public DepthSprite {
+public:
+    static constexpr double kDepth = -1;
+    explicit CountNumeral(const CountNumeralRow& row) : DepthSprite({row.kind, kDepth}), row_(row) {}
+    void onCreate() override;
+    void onTouch(Item& other) override;
+
+private:
+    const CountNumeralRow& row_;
+};
+
 std::string countNumeral(int n);
-const std::vector<DepthRow>& countNumerals();
+const std::vector<CountNumeralRow>& countNumerals();
 
 void registerCountingSheet(KindRegistry& reg);
 

@@ -6,12 +6,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/renderer.h"
+#include "tests/support/args.h"
 
 namespace {
 
@@ -80,8 +82,13 @@ int main(int argc, char** argv) {
             fail(what + " needs L T R B");
             break;
         }
-        const double L = std::atof(argv[i + 1]), T = std::atof(argv[i + 2]), R = std::atof(argv[i + 3]),
-                     B = std::atof(argv[i + 4]);
+        const auto l = mc::test::realNumber(argv[i + 1]), t = mc::test::realNumber(argv[i + 2]),
+                   r = mc::test::realNumber(argv[i + 3]), b = mc::test::realNumber(argv[i + 4]);
+        if (!l || !t || !r || !b) {
+            fail(what + " needs the numbers L T R B");
+            break;
+        }
+        const double L = *l, T = *t, R = *r, B = *b;
         i += 4;
         const std::string where = " [" + std::to_string(L) + " " + std::to_string(T) + " " + std::to_string(R) +
                                   " " + std::to_string(B) + "]";
@@ -90,14 +97,20 @@ int main(int argc, char** argv) {
                 fail("colour needs RRGGBB SHARE");
                 break;
             }
-            const unsigned long rgb = std::strtoul(argv[i + 1], nullptr, 16);
-            const double want = std::atof(argv[i + 2]);
+            unsigned long rgb = 0;
+            const std::string_view hex = argv[i + 1];
+            const auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+            const auto want = mc::test::realNumber(argv[i + 2]);
+            if (hex.size() != 6 || ec != std::errc() || end != hex.data() + hex.size() || !want) {
+                fail("colour needs RRGGBB SHARE, not " + std::string(hex) + " " + argv[i + 2]);
+                break;
+            }
             i += 2;
             // The file gives RRGGBB; colours here keep red in the low byte.
             const uint32_t c = static_cast<uint32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
             const double s = share(toImage(L, box.left), toImage(T, box.top), toImage(R, box.left),
                                    toImage(B, box.top), c);
-            if (s < want) fail("box shows " + std::to_string(s) + " of " + argv[i - 1] + where);
+            if (s < *want) fail("box shows " + std::to_string(s) + " of " + argv[i - 1] + where);
         } else if (what == "card") {
             // The inner part of the box: the card's face and its word.
             const double w = R - L, h = B - T;
