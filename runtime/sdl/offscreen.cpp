@@ -27,7 +27,7 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::open(const std::string& assets
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the window has it
-    o->renderer_ = std::make_unique<SdlRenderer>(o->sdl_, o->assets_, log, findAndika());
+    o->renderer_ = std::make_unique<SdlRenderer>(o->sdl_, o->assets_, log, chooseFont(o->assets_, log));
     if (!o->renderer_->init(err)) return nullptr;
     return o;
 }

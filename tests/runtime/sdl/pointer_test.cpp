@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/pointer_input.h"
+#include "tests/pad/pad_support.h"
 #include "tests/support/harness.h"
 
 namespace mc::sdl {
@@ -198,6 +199,21 @@ TEST(PointerInput, APressInTheBarsHitsNoItem) {
     EXPECT_TRUE(up.release);
     w.frame(up);
     EXPECT_FALSE(w.pointer().held);
+}
+
+// The pad's palette takes a swatch on a release that follows a press: a
+// click whose press and release come between two frames still picks it.
+TEST(PointerInput, AQuickClickOnThePadsPalettePicksTheSwatch) {
+    test::PadRig rig;
+    const double before = rig.f().brushcolor;
+    PointerInput p;
+    // 1920 x 1080: window pixels are screen pixels.
+    feedPointer(p, mouseButton(SDL_MOUSEBUTTONDOWN, 1824, 480), 1920, 1080);
+    feedPointer(p, mouseButton(SDL_MOUSEBUTTONUP, 1824, 480), 1920, 1080);
+    for (int f = 0; f < 3; ++f) rig.frame(p.take());
+    EXPECT_NE(rig.f().brushcolor, before);
+    EXPECT_EQ(rig.f().brushcolor, 65535u);
+    EXPECT_EQ(rig.clicks(), 1);
 }
 
 }  // namespace
