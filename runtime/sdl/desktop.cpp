@@ -16,12 +16,12 @@
 #include "runtime/sdl/ads.h"
 #include "runtime/sdl/assets.h"
 #include "runtime/sdl/mixer.h"
-#include "runtime/sdl/sdl_mixer.h"
-#include "runtime/sdl/start_env.h"
 #include "runtime/sdl/os.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/sdl/renderer_choice.h"
+#include "runtime/sdl/sdl_mixer.h"
+#include "runtime/sdl/start_env.h"
 #include "runtime/world.h"
 
 namespace mc::sdl {
@@ -103,7 +103,7 @@ struct Desktop::Impl final : public Os, public Clock {
     bool closing = false;
     bool exposed = true;
     int windowedW = 0, windowedH = 0;  // the window's size before full screen
-    uint64_t period = 0;  // performance counter ticks a frame
+    uint64_t period = 0;               // performance counter ticks a frame
     uint64_t next = 0;
 };
 
@@ -207,10 +207,10 @@ void Desktop::Impl::pump(bool takeInput, World& world) {
                 exposed = true;
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                     toggleFullscreen();
-                else if (e.key.keysym.sym == SDLK_ESCAPE && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+                else if (e.key.keysym.sym == SDLK_ESCAPE &&
+                         (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
                     toggleFullscreen();
                 break;
             default:

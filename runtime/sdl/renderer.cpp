@@ -48,9 +48,9 @@ bool SdlRenderer::init(std::string& err) {
             return false;
         }
     }
-    const auto sub = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const auto sub =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(r_, sub) == 0) subtractMode_ = static_cast<int>(sub);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     if (!pictures_.hasFont()) log_.log("no Andika font found: cards show no words and text is not drawn");
@@ -179,7 +179,10 @@ void SdlRenderer::place(const DrawList& frame, std::vector<Placed>& out) {
             case DrawCmd::Op::Circle: {
                 // No custom blending here (the software renderer): rubbing
                 // out with the brush is what subtracting white does, so clear.
-                placeCircle(c, !sub ? SDL_BLENDMODE_BLEND : subtractMode_ != 0 ? subtractMode_ : SDL_BLENDMODE_NONE,
+                placeCircle(c,
+                            !sub                 ? SDL_BLENDMODE_BLEND
+                            : subtractMode_ != 0 ? subtractMode_
+                                                 : SDL_BLENDMODE_NONE,
                             out);
                 break;
             }
@@ -291,10 +294,9 @@ void SdlRenderer::placeCircle(const DrawCmd& c, int mode, std::vector<Placed>& o
     p.colour = c.colour & 0xFFFFFF;
     p.alpha = alpha8(c.alpha);
     if (mode == SDL_BLENDMODE_NONE) p.colour = 0, p.alpha = 0;
-    p.dst = p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1,
-                        static_cast<int>(std::floor(p.y - p.radius)) - 1,
-                        static_cast<int>(std::ceil(p.x + p.radius)) + 1,
-                        static_cast<int>(std::ceil(p.y + p.radius)) + 1};
+    p.dst =
+        p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1, static_cast<int>(std::floor(p.y - p.radius)) - 1,
+                    static_cast<int>(std::ceil(p.x + p.radius)) + 1, static_cast<int>(std::ceil(p.y + p.radius)) + 1};
     if (meets(p.bounds, picture_)) out.push_back(p);
 }
 

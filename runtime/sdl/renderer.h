@@ -79,7 +79,7 @@ private:
         SDL_Texture* tex = nullptr;
         ResampleAxis xs, ys;
         uint64_t version = 0;
-        PixelRect change;   // texture pixels updated in the frame being drawn
+        PixelRect change;    // texture pixels updated in the frame being drawn
         bool drawn = false;  // in the frame being drawn
     };
 
@@ -95,8 +95,8 @@ private:
     void warnOnce(const std::string& key, const std::string& line);
 
     SDL_Renderer* r_;
-    bool keeps_ = false;            // the software renderer: its output keeps what was drawn
-    SDL_Window* window_ = nullptr;  // a software renderer's window, else nullptr
+    bool keeps_ = false;             // the software renderer: its output keeps what was drawn
+    SDL_Window* window_ = nullptr;   // a software renderer's window, else nullptr
     SDL_Texture* target_ = nullptr;  // what a renderer that forgets its output draws into
     Logger& log_;
     PictureCache pictures_;
