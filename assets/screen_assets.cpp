@@ -1,15 +1,19 @@
 // Which pictures and clips each screen shows and plays, found by opening
-// every screen in a headless run and letting it play for a while: the web
-// page fetches a screen's share before the screen opens.
+// every screen in a headless run and letting it play for a while, then
+// opening it again for each thing on it and tapping that: the web page
+// fetches a screen's share before the screen opens, so that neither what a
+// screen says by itself nor what a touch on it says waits for the network.
 //   mc_screen_assets FILE [FRAMES]  -> FILE: {"order": [screen...],
 //   "screens": {screen: {"pictures": [sprite...], "voice": [sound...]}}}
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/content.h"
 #include "runtime/headless/headless.h"
@@ -70,24 +74,51 @@ int main(int argc, char** argv) {
     Ears ears(headless, current, seen);
     mc::rt::Platform p = headless.platform();
     p.audio = &ears;
-    mc::rt::World world(content, p, 0);
-    current = &world;
-    headless.attach(&world);
-    world.start();
-    auto run = [&](int n) {
-        for (int i = 0; i < n && !world.quitting(); ++i) {
-            headless.setFrame(world.frameNumber() + 1);
-            world.frame({});
-            Seen& s = seen[world.screenName()];
-            for (const mc::rt::DrawCmd& c : headless.renderer().lastFrame().cmds)
-                if (c.op == mc::rt::DrawCmd::Op::Sprite)
-                    s.pictures.insert(static_cast<const mc::rt::SpriteDef*>(c.def)->name);
-            trace.str({});
-        }
+    // A tap on Close ends a world: the next screen gets a new one.
+    std::unique_ptr<mc::rt::World> world;
+    auto fresh = [&] {
+        current = nullptr;
+        world = std::make_unique<mc::rt::World>(content, p, 0);
+        current = world.get();
+        headless.attach(world.get());
+        world->start();
     };
+    fresh();
+    auto frame = [&](const mc::rt::FrameInput& in) {
+        // A frame draws the screen it starts on, even one that changes at its end.
+        Seen& s = seen[world->screenName()];
+        headless.setFrame(world->frameNumber() + 1);
+        world->frame(in);
+        for (const mc::rt::DrawCmd& c : headless.renderer().lastFrame().cmds)
+            if (c.op == mc::rt::DrawCmd::Op::Sprite)
+                s.pictures.insert(static_cast<const mc::rt::SpriteDef*>(c.def)->name);
+        trace.str({});
+    };
+    auto run = [&](int n) {
+        for (int i = 0; i < n && !world->quitting(); ++i) frame({});
+    };
+    auto open = [&](const std::string& name, int n) {
+        if (world->quitting()) fresh();
+        world->requestScreenAtFrameEnd(name);
+        run(n);
+        return !world->quitting() && world->screenName() == name;
+    };
+    for (const mc::rt::ScreenDef& screen : content.screens) open(screen.name, frames);
+    // Then a tap on each thing a settled screen shows, the screen opened
+    // afresh for each, so that one tap's way to another screen hides no other.
+    constexpr int kSettle = 60, kAfterTap = 120;
     for (const mc::rt::ScreenDef& screen : content.screens) {
-        world.requestScreenAtFrameEnd(screen.name);
-        run(frames);
+        if (!open(screen.name, kSettle)) continue;
+        std::vector<mc::rt::Box> boxes;
+        for (const auto& item : world->items())
+            if (item->alive() && !item->box().empty()) boxes.push_back(item->box());
+        for (const mc::rt::Box& b : boxes) {
+            if (!open(screen.name, kSettle)) break;
+            const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+            frame({x, y, true, false});
+            frame({x, y, false, true});
+            run(kAfterTap);
+        }
     }
     std::string order = "[";
     std::string screens = "{";
