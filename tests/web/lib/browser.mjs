@@ -94,11 +94,27 @@ class Browser {
     this.requests = []; // every request any target made: { type, url }
     this.failures = []; // every request that failed: { type, url, error }
     this.offline = false;
-    this.targets = []; // every target made: { type, url, openerId }
+    this.targets = []; // every target made, kept current: { targetId, type, url, canAccessOpener, ... }
+    this.extra = new Map(); // path under /__test/ -> text the tests serve themselves
     client.on('Target.attachedToTarget', (p) => this.#attached(p));
-    client.on('Target.targetCreated', (p) => this.targets.push(p.targetInfo));
+    client.on('Target.targetCreated', (p) => this.targets.push({ ...p.targetInfo }));
+    client.on('Target.targetInfoChanged', (p) => {
+      const t = this.targets.find((x) => x.targetId === p.targetInfo.targetId);
+      if (t) Object.assign(t, p.targetInfo);
+    });
     client.on('Network.requestWillBeSent', (p, sid) => {
       this.requests.push({ type: this.sessions.get(sid)?.type, url: p.request.url, id: p.requestId, sid });
+    });
+    client.on('Fetch.requestPaused', (p, sid) => {
+      const body = this.extra.get(new URL(p.request.url).pathname);
+      const reply = body === undefined
+        ? this.client.send('Fetch.fulfillRequest', { requestId: p.requestId, responseCode: 404, body: '' }, sid)
+        : this.client.send('Fetch.fulfillRequest', {
+            requestId: p.requestId, responseCode: 200,
+            responseHeaders: [{ name: 'Content-Type', value: 'text/plain; charset=utf-8' }],
+            body: Buffer.from(body).toString('base64'),
+          }, sid);
+      reply.catch(() => {});
     });
     client.on('Network.loadingFailed', (p, sid) => {
       if (p.canceled) return;
@@ -119,6 +135,8 @@ class Browser {
     await send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
     if (['page', 'service_worker', 'worker', 'shared_worker', 'iframe'].includes(targetInfo.type)) {
       await send('Network.enable');
+      // Files the tests give the page (scripts), from the page's own origin.
+      await send('Fetch.enable', { patterns: [{ urlPattern: '*/__test/*' }] });
       if (this.offline) await this.#cut(sessionId);
     }
     if (waitingForDebugger) await send('Runtime.runIfWaitingForDebugger');
@@ -128,6 +146,13 @@ class Browser {
     return this.client
       .send('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 }, sessionId)
       .catch(() => {});
+  }
+
+  // Serves text at /__test/NAME on every origin; returns the path.
+  give(name, text) {
+    const p = `/__test/${name}`;
+    this.extra.set(p, text);
+    return p;
   }
 
   // Every target, the service worker too, sees no network from now on.

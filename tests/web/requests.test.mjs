@@ -1,0 +1,90 @@
+// No request leaves this machine: every request of the page, its service
+// worker and any worker, seen over the DevTools protocol, goes to localhost,
+// and the browser's catch-all proxy for other hosts is never asked. The page
+// keeps nothing but its offline cache.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { execFileSync } from 'node:child_process';
+import os from 'node:os';
+import { test } from 'node:test';
+import { follow, openToMenu, useApp } from './lib/app.mjs';
+import { centre, itemsAfter, planRoute } from './lib/headless.mjs';
+
+const app = useApp();
+const viewport = { width: 1280, height: 720 };
+
+// The first screen of every section of the screen order.
+function firstOfEachSection() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-tables-'));
+  try {
+    execFileSync(process.env.MC_EXPORT_TABLES, [dir]);
+    const rows = fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t'));
+    const seen = new Set();
+    return rows.filter(([, section]) => !seen.has(section) && seen.add(section)).map(([name]) => name);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test('a visit of every section asks nothing of any other host', async () => {
+  const page = await openToMenu(app, viewport);
+  await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`,
+    { timeout: 120000, what: 'the service worker to be active' });
+  await follow(page, planRoute(['obj_english', 'obj_alphabet', 'obj_abc_btn']));
+  await page.close();
+  const script = firstOfEachSection().map((s) => `goto ${s}\nframes 60`).join('\n') + '\n';
+  const file = app.browser.give('sections.script', script);
+  const tour = await app.browser.newPage(viewport);
+  await tour.open(`${app.url}?script=${encodeURIComponent(file)}`);
+  await tour.waitFor('mc.done === true', { timeout: 120000, what: 'the tour to end' });
+
+  const types = new Set(app.browser.requests.map((r) => r.type));
+  assert.ok(app.browser.requests.some((r) => r.url.endsWith('.wasm')), 'the wasm request was seen');
+  assert.ok(types.has('service_worker'), `the service worker's requests were seen (saw ${[...types]})`);
+  assert.deepEqual(app.browser.foreignRequests(), []);
+
+  // Nothing kept but the cache.
+  assert.equal(await tour.eval('document.cookie'), '');
+  assert.equal(await tour.eval('localStorage.length + sessionStorage.length'), 0);
+  assert.deepEqual(await tour.eval('indexedDB.databases().then((d) => d.map((x) => x.name))'), []);
+  const { cookies } = await app.browser.client.send('Storage.getCookies', {});
+  assert.deepEqual(cookies, []);
+  await tour.close();
+});
+
+test('the page refuses to reach another host itself', async () => {
+  const res = await fetch(app.url);
+  const policy = res.headers.get('content-security-policy') ?? '';
+  assert.match(policy, /default-src 'self'/, 'the page is served with a policy of its own origin only');
+  assert.doesNotMatch(policy, /https?:|\*/, 'the policy names no other host');
+  const page = await app.browser.newPage(viewport);
+  await page.open(app.url);
+  const seenBefore = app.browser.proxy.seen.length;
+  const outcome = await page.eval(`new Promise((done) => {
+    let refused = false;
+    document.addEventListener('securitypolicyviolation', () => { refused = true; }, { once: true });
+    fetch('http://foreign.invalid/x').then(() => done('answered'), () => setTimeout(() => done(refused ? 'refused by policy' : 'failed'), 100));
+  })`);
+  assert.equal(outcome, 'refused by policy');
+  assert.deepEqual(app.browser.proxy.seen.slice(seenBefore), []);
+  await page.close();
+});
+
+test('rating opens the store listing in a new tab that cannot reach the app', async () => {
+  const page = await openToMenu(app, viewport);
+  const rate = itemsAfter('frames 201').find((i) => i.kind === 'obj_rating_button');
+  const before = app.browser.targets.length;
+  const { x, y } = centre(rate);
+  await page.tap(x, y);
+  await page.waitFor('true');
+  const end = Date.now() + 10000;
+  let opened;
+  while (!(opened = app.browser.targets.slice(before).find((t) => t.type === 'page' && t.url !== 'about:blank')) && Date.now() < end)
+    await new Promise((ok) => setTimeout(ok, 50));
+  assert.ok(opened, 'a new tab opened');
+  assert.match(opened.url, new RegExp(`^${(process.env.MC_STORE_ORIGIN ?? 'https://play.google.com').replace(/[.]/g, '\\.')}/`));
+  assert.equal(opened.canAccessOpener, false, 'the store tab has no way back into the app (noopener)');
+  assert.equal(await page.screen(), 'rm_Main_Menu');
+  await page.close();
+});
