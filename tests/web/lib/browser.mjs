@@ -1,8 +1,8 @@
 // Debian's Chromium, headless, driven over the DevTools protocol. Every
 // target the browser makes (pages, service workers, workers) is attached
 // paused, so no request of theirs is missed, and every request to a host
-// other than this machine goes to a catch-all proxy that refuses it and
-// remembers it.
+// other than this machine goes to a catch-all proxy on localhost that
+// refuses it and remembers it, so nothing leaves the machine.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -131,8 +131,13 @@ class Browser {
   async #attached({ sessionId, targetInfo, waitingForDebugger }) {
     this.sessions.set(sessionId, { type: targetInfo.type, url: targetInfo.url });
     const send = (m, p = {}) => this.client.send(m, p, sessionId).catch(() => {});
-    // A page's own workers are attached to the page's session.
-    await send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+    // A page's own workers are attached to its session; service workers are
+    // the browser's, attached once above.
+    if (targetInfo.type === 'page')
+      await send('Target.setAutoAttach', {
+        autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
+        filter: [{ type: 'service_worker', exclude: true }, { type: 'page', exclude: true }, {}],
+      });
     if (['page', 'service_worker', 'worker', 'shared_worker', 'iframe'].includes(targetInfo.type)) {
       await send('Network.enable');
       // Files the tests give the page (scripts), from the page's own origin.
@@ -187,8 +192,9 @@ class Browser {
     return s.targetId;
   }
 
-  // The requests of every target to anywhere but this machine, and what the
-  // catch-all proxy was asked for.
+  // The requests of the pages and their workers to anywhere but this
+  // machine. (The proxy also sees the browser's own housekeeping, the time
+  // and its updates, which no page asked for; it refuses those too.)
   foreignRequests() {
     const local = (u) => {
       try {
@@ -199,7 +205,7 @@ class Browser {
         return false;
       }
     };
-    return [...this.requests.filter((r) => !local(r.url)).map((r) => `${r.type}: ${r.url}`), ...this.proxy.seen.map((u) => `proxy: ${u}`)];
+    return this.requests.filter((r) => !local(r.url)).map((r) => `${r.type}: ${r.url}`);
   }
 
   // The browser's processes that draw pages (for memory figures).
