@@ -1,12 +1,11 @@
 // Mouse and touch events folded into the one pointer of the frame loop.
 // The first finger down owns the pointer until it lifts; further fingers and
 // the mouse events SDL makes from touches are left out before this point.
-// Events queue up between frames; a frame takes at most one press and one
-// release, press first, so a quick tap is never lost or turned around.
+// Events queue up between frames (PointerQueue): a frame takes one press or
+// one release, so a quick tap is never lost or turned around.
 #pragma once
 
-#include <deque>
-
+#include "runtime/pointer_queue.h"
 #include "runtime/sdl/letterbox.h"
 
 union SDL_Event;
@@ -30,20 +29,13 @@ public:
     bool held() const { return owner_ != Source::None; }
 
 private:
-    enum class Kind { Down, Up, Move };
-    struct Event {
-        Kind kind;
-        double x, y;
-    };
     bool owns(Source source, long long finger) const {
         return owner_ == source && (source != Source::Finger || finger == finger_);
     }
-    void push(Kind kind, const ScreenPoint& p);
 
-    std::deque<Event> queue_;
+    PointerQueue queue_;
     Source owner_ = Source::None;
     long long finger_ = 0;
-    double x_ = 0, y_ = 0;
 };
 
 // Feeds one SDL event to the pointer: left mouse button and motion (not

@@ -118,9 +118,9 @@ TEST(PointerInput, FoldsMouseAndTouchIntoOnePointer) {
         std::vector<std::vector<SDL_Event>> groups;
         std::vector<Frame> want;
     } cases[] = {
-        {"a click within one frame is a press and a release in that frame",
+        {"a click within one frame is a press in that frame and a release in the next",
          {{mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), mouseButton(SDL_MOUSEBUTTONUP, 640, 360)}},
-         {{960, 540, true, true}, {960, 540, false, false}}},
+         {{960, 540, true, false}, {960, 540, false, true}, {960, 540, false, false}}},
         {"a release then a press in one frame come in two frames, in that order",
          {{mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100)},
           {mouseButton(SDL_MOUSEBUTTONUP, 100, 100), mouseButton(SDL_MOUSEBUTTONDOWN, 200, 200)},
