@@ -87,6 +87,16 @@ test('a second finger touches nothing, while the first is down or after it lifts
   await page.close();
 });
 
+test('a tap pressed and lifted between two frames still counts', async () => {
+  const english = centre(itemsAfter('frames 201').find((i) => i.kind === 'obj_english'));
+  const page = await openToMenu(app, viewport);
+  const before = (await page.played()).length;
+  await page.quickTap(english.x, english.y);
+  await page.waitScreen('rm_English_Menu');
+  assert.deepEqual((await page.played()).slice(before), ['snd_button']);
+  await page.close();
+});
+
 test('a drag on a matching worksheet fills its slot', async () => {
   const route = planRoute(['obj_english', 'obj_eng_worksheets', 'obj_work_alpha_capital_small']);
   assert.equal(route.at(-1).screen, 'rm_capital_small_01');

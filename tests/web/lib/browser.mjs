@@ -356,6 +356,16 @@ class Page {
     await this.waitFrames(2);
   }
 
+  // Pressed and lifted with no frame between (both events sent at once).
+  async quickTap(x, y) {
+    const p = await this.toPage(x, y);
+    const point = { x: p.x, y: p.y, id: 0, radiusX: 4, radiusY: 4, force: 1 };
+    await Promise.all([
+      this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] }),
+      this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }),
+    ]);
+  }
+
   // A finger pressed at one point, moved to another over `steps` frames, and
   // lifted.
   async drag(from, to, { steps = 20 } = {}) {
