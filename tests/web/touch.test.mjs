@@ -61,23 +61,17 @@ test('a second finger touches nothing, while the first is down or after it lifts
   assert.deepEqual(playedAfter(`frames 201\n${MARK}\npress ${empty.x} ${empty.y}\nframes 2\nrelease ${empty.x} ${empty.y}\nframes 60\n`), []);
   const page = await openToMenu(app, viewport);
   const before = (await page.played()).length;
-  // The second finger taps English while the first rests on nothing.
-  await page.down(empty.x, empty.y, 0);
-  await page.waitFrames(2);
-  await page.tap(english.x, english.y, 1);
-  await page.waitFrames(30);
-  await page.up(0);
-  await page.waitFrames(30);
-  // The first lifts while the second is on English: the second stays ignored.
-  await page.down(empty.x, empty.y, 0);
-  await page.waitFrames(2);
-  await page.down(english.x, english.y, 1);
-  await page.waitFrames(2);
-  await page.up(0);
-  await page.waitFrames(2);
-  await page.move(english.x + 4, english.y, 1);
-  await page.waitFrames(2);
-  await page.up(1);
+  const fingers = [
+    // The second finger taps English while the first rests on nothing.
+    ['down', 0, empty], ['down', 1, english], ['up', 1], ['up', 0],
+    // The first lifts while the second is on English: the second stays ignored.
+    ['down', 0, empty], ['down', 1, english], ['up', 0], ['move', 1, { x: english.x + 4, y: english.y }], ['up', 1],
+  ];
+  for (const [what, id, at] of fingers) {
+    if (what === 'up') await page.up(id);
+    else await page[what](at.x, at.y, id);
+    await page.waitFrames(3);
+  }
   await page.waitFrames(60);
   assert.equal(await page.screen(), 'rm_Main_Menu');
   assert.deepEqual((await page.played()).slice(before), []);
