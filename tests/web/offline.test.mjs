@@ -3,13 +3,13 @@
 // touch sends it and plays its clips, every file from the offline cache.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { follow, useApp } from './lib/app.mjs';
+import { LIMIT, follow, useApp } from './lib/app.mjs';
 import { planRoute } from './lib/headless.mjs';
 
 const app = useApp();
 const viewport = { width: 1280, height: 720 };
 
-test('with the network cut after the first visit, a reload opens the main menu and plays a clip', async () => {
+test('with the network cut after the first visit, a reload opens the main menu and plays a clip', { timeout: LIMIT }, async () => {
   const page = await app.browser.newPage(viewport);
   await page.open(app.url);
   // The worker activates only once it has kept every file.

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { test } from 'node:test';
-import { follow, openToMenu, useApp } from './lib/app.mjs';
+import { LIMIT, follow, openToMenu, useApp } from './lib/app.mjs';
 import { centre, itemsAfter, planRoute } from './lib/headless.mjs';
 
 const app = useApp();
@@ -27,7 +27,7 @@ function firstOfEachSection() {
   }
 }
 
-test('a visit of every section asks nothing of any other host', async () => {
+test('a visit of every section asks nothing of any other host', { timeout: LIMIT }, async () => {
   const page = await openToMenu(app, viewport);
   await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`,
     { timeout: 120000, what: 'the service worker to be active' });
@@ -53,7 +53,7 @@ test('a visit of every section asks nothing of any other host', async () => {
   await tour.close();
 });
 
-test('the page refuses to reach another host itself', async () => {
+test('the page refuses to reach another host itself', { timeout: LIMIT }, async () => {
   const res = await fetch(app.url);
   const policy = res.headers.get('content-security-policy') ?? '';
   assert.match(policy, /default-src 'self'/, 'the page is served with a policy of its own origin only');
@@ -71,7 +71,7 @@ test('the page refuses to reach another host itself', async () => {
   await page.close();
 });
 
-test('rating opens the store listing in a new tab that cannot reach the app', async () => {
+test('rating opens the store listing in a new tab that cannot reach the app', { timeout: LIMIT }, async () => {
   const page = await openToMenu(app, viewport);
   const rate = itemsAfter('frames 201').find((i) => i.kind === 'obj_rating_button');
   const before = app.browser.targets.length;

@@ -3,7 +3,7 @@
 // size it is shown: half size, and whole on a screen of twice the density.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { useApp } from './lib/app.mjs';
+import { LIMIT, useApp } from './lib/app.mjs';
 import { shot } from './lib/headless.mjs';
 import { compare, decode, shrink } from './lib/png.mjs';
 
@@ -24,7 +24,7 @@ const densities = [
 ];
 
 for (const s of screens) {
-  test(`the page draws ${s.name} as the headless shot does`, async () => {
+  test(`the page draws ${s.name} as the headless shot does`, { timeout: LIMIT }, async () => {
     const want = decode(shot(s.script));
     for (const d of densities) {
       const file = app.browser.give(`shot-${s.name.replace(/\W+/g, '-')}.script`, s.script + '\n');

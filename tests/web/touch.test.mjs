@@ -3,7 +3,7 @@
 // touches.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { follow, openToMenu, useApp } from './lib/app.mjs';
+import { LIMIT, follow, openToMenu, useApp } from './lib/app.mjs';
 import { centre, events, itemsAfter, planRoute, runScript } from './lib/headless.mjs';
 import { compare, decode, share } from './lib/png.mjs';
 
@@ -21,7 +21,7 @@ const playedAfter = (script) => {
   return evs.filter((e, i) => i > from && e.ev === 'play').map((e) => e.sound);
 };
 
-test('the title opens the main menu at frame 200', async () => {
+test('the title opens the main menu at frame 200', { timeout: LIMIT }, async () => {
   const page = await app.browser.newPage(viewport);
   await page.open(app.url);
   // Every animation frame notes the frame number and screen together.
@@ -35,7 +35,7 @@ test('the title opens the main menu at frame 200', async () => {
   await page.close();
 });
 
-test('touches open English, then the alphabet, then ABC; a tap on a card plays its clip', async () => {
+test('touches open English, then the alphabet, then ABC; a tap on a card plays its clip', { timeout: LIMIT }, async () => {
   const route = planRoute(['obj_english', 'obj_alphabet', 'obj_abc_btn']);
   const page = await openToMenu(app, viewport);
   await follow(page, route);
@@ -55,7 +55,7 @@ test('touches open English, then the alphabet, then ABC; a tap on a card plays i
   await page.close();
 });
 
-test('a second finger touches nothing, while the first is down or after it lifts', async () => {
+test('a second finger touches nothing, while the first is down or after it lifts', { timeout: LIMIT }, async () => {
   const empty = { x: 960, y: 550 }; // between the two rows of buttons
   const english = centre(itemsAfter('frames 201').find((i) => i.kind === 'obj_english'));
   assert.deepEqual(playedAfter(`frames 201\n${MARK}\npress ${empty.x} ${empty.y}\nframes 2\nrelease ${empty.x} ${empty.y}\nframes 60\n`), []);
@@ -81,7 +81,7 @@ test('a second finger touches nothing, while the first is down or after it lifts
   await page.close();
 });
 
-test('a tap pressed and lifted between two frames still counts', async () => {
+test('a tap pressed and lifted between two frames still counts', { timeout: LIMIT }, async () => {
   const english = centre(itemsAfter('frames 201').find((i) => i.kind === 'obj_english'));
   const page = await openToMenu(app, viewport);
   const before = (await page.played()).length;
@@ -91,7 +91,7 @@ test('a tap pressed and lifted between two frames still counts', async () => {
   await page.close();
 });
 
-test('a drag on a matching worksheet fills its slot', async () => {
+test('a drag on a matching worksheet fills its slot', { timeout: LIMIT }, async () => {
   const route = planRoute(['obj_english', 'obj_eng_worksheets', 'obj_work_alpha_capital_small']);
   assert.equal(route.at(-1).screen, 'rm_capital_small_01');
   const prefix = 'frames 201\n' + route.map((s) => `tap ${s.kind}\nframes 90`).join('\n');
@@ -127,7 +127,7 @@ test('a drag on a matching worksheet fills its slot', async () => {
   await page.close();
 });
 
-test('painting on the drawing pad changes the canvas pixels under the finger', async () => {
+test('painting on the drawing pad changes the canvas pixels under the finger', { timeout: LIMIT }, async () => {
   const route = planRoute(['obj_coloring']);
   const page = await openToMenu(app, viewport);
   await follow(page, route);

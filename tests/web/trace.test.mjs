@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
-import { useApp } from './lib/app.mjs';
+import { LIMIT, useApp } from './lib/app.mjs';
 import { runScript } from './lib/headless.mjs';
 import { sourceDir } from './lib/serve.mjs';
 
@@ -67,7 +67,7 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`the browser's trace equals the headless one: ${c.name}`, async () => {
+  test(`the browser's trace equals the headless one: ${c.name}`, { timeout: LIMIT }, async () => {
     const text = c.script();
     const want = runScript(text);
     const file = app.browser.give(`${c.name.replace(/\W+/g, '-')}.script`, text);

@@ -1,4 +1,7 @@
 // One served web build and one browser for a test file.
+
+// A stuck test fails on its own, and its file's browser and server still stop.
+export const LIMIT = 240000;
 import { after, before } from 'node:test';
 import { launch } from './browser.mjs';
 import { serve } from './serve.mjs';

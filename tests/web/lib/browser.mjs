@@ -71,6 +71,8 @@ export async function launch() {
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const proc = spawn(chromiumBinary(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
+  // A test that dies leaves no browser behind.
+  process.once('exit', () => proc.exitCode === null && proc.kill('SIGKILL'));
   let client;
   try {
     const ws = await waitForDevTools(proc);

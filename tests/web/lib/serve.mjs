@@ -43,6 +43,11 @@ export async function serve() {
     : [path.join(sourceDir(), 'scripts', 'web'), ['--serve', String(port)]];
   let log = '';
   const proc = spawn(cmd[0], cmd[1], { detached: true, stdio: ['ignore', 'pipe', 'pipe'] });
+  process.once('exit', () => {
+    try {
+      if (proc.exitCode === null) process.kill(-proc.pid, 'SIGKILL');
+    } catch {}
+  });
   proc.stdout.on('data', (d) => (log += d));
   proc.stderr.on('data', (d) => (log += d));
   const url = `http://127.0.0.1:${port}/`;
