@@ -9,6 +9,7 @@ import { execFileSync } from 'node:child_process';
 import os from 'node:os';
 import { test } from 'node:test';
 import { LIMIT, follow, openToMenu, useApp } from './lib/app.mjs';
+import { sleep } from './lib/browser.mjs';
 import { centre, itemsAfter, planRoute } from './lib/headless.mjs';
 
 const app = useApp();
@@ -38,6 +39,7 @@ test('a visit of every section asks nothing of any other host', { timeout: LIMIT
   const tour = await app.browser.newPage(viewport);
   await tour.open(`${app.url}?script=${encodeURIComponent(file)}`);
   await tour.waitFor('mc.done === true', { timeout: 120000, what: 'the tour to end' });
+  assert.equal(await tour.eval('mc.error'), null);
 
   const types = new Set(app.browser.requests.map((r) => r.type));
   assert.ok(app.browser.requests.some((r) => r.url.endsWith('.wasm')), 'the wasm request was seen');
@@ -72,19 +74,22 @@ test('the page refuses to reach another host itself', { timeout: LIMIT }, async 
 });
 
 test('rating opens the store listing in a new tab that cannot reach the app', { timeout: LIMIT }, async () => {
+  const store = new URL(process.env.MC_STORE_ORIGIN ?? 'https://play.google.com');
   const page = await openToMenu(app, viewport);
   const rate = itemsAfter('frames 201').find((i) => i.kind === 'obj_rating_button');
-  const before = app.browser.targets.length;
+  const targets = app.browser.targets.length;
+  const asked = app.browser.proxy.seen.length;
   const { x, y } = centre(rate);
   await page.tap(x, y);
-  await page.waitFor('true');
+  // The store tab's own request goes to the catch-all proxy, which says where
+  // the tab was sent (and refuses it).
+  const want = `CONNECT ${store.hostname}:${store.port || (store.protocol === 'https:' ? 443 : 80)}`;
   const end = Date.now() + 10000;
-  let opened;
-  while (!(opened = app.browser.targets.slice(before).find((t) => t.type === 'page' && t.url !== 'about:blank')) && Date.now() < end)
-    await new Promise((ok) => setTimeout(ok, 50));
-  assert.ok(opened, 'a new tab opened');
-  assert.match(opened.url, new RegExp(`^${(process.env.MC_STORE_ORIGIN ?? 'https://play.google.com').replace(/[.]/g, '\\.')}/`));
-  assert.equal(opened.canAccessOpener, false, 'the store tab has no way back into the app (noopener)');
+  while (!app.browser.proxy.seen.slice(asked).includes(want) && Date.now() < end) await sleep(50);
+  assert.ok(app.browser.proxy.seen.slice(asked).includes(want), `the new tab went to ${store.origin}`);
+  const opened = app.browser.targets.slice(targets).filter((t) => t.type === 'page');
+  assert.equal(opened.length, 1, 'one new tab');
+  assert.equal(opened[0].canAccessOpener, false, 'the store tab has no way back into the app (noopener)');
   assert.equal(await page.screen(), 'rm_Main_Menu');
   await page.close();
 });

@@ -1,16 +1,19 @@
 // The page draws a screen as the headless shot of the same frame does,
 // within a small tolerance (text and resampling differ a little), at the
 // size it is shown: half size, and whole on a screen of twice the density.
+// One script for both: its `shot` writes a file headless, and the page keeps
+// its canvas under the same name.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { test } from 'node:test';
 import { LIMIT, useApp } from './lib/app.mjs';
-import { shot } from './lib/headless.mjs';
+import { runScript } from './lib/headless.mjs';
 import { compare, decode, shrink } from './lib/png.mjs';
 
 const app = useApp();
 
-// Screens that stand still once settled, so the frame after the script's
-// last one looks the same.
 const screens = [
   { name: 'the main menu', script: 'frames 600' },
   { name: 'a letter card', script: 'goto rm_abc_01\nframes 400' },
@@ -25,19 +28,26 @@ const densities = [
 
 for (const s of screens) {
   test(`the page draws ${s.name} as the headless shot does`, { timeout: LIMIT }, async () => {
-    const want = decode(shot(s.script));
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-shots-'));
+    const file = path.join(dir, 'shot.png');
+    const script = `${s.script}\nshot ${file}\n`;
+    runScript(script);
+    const want = decode(fs.readFileSync(file));
+    fs.rmSync(dir, { recursive: true, force: true });
+    const served = app.browser.give(`shot-${s.name.replace(/\W+/g, '-')}.script`, script);
     for (const d of densities) {
-      const file = app.browser.give(`shot-${s.name.replace(/\W+/g, '-')}.script`, s.script + '\n');
       const page = await app.browser.newPage({ width: 960, height: 540, scale: d.scale });
-      await page.open(`${app.url}?script=${encodeURIComponent(file)}&fast=1`);
+      // At 60 frames a second, each frame drawn as a child sees it.
+      await page.open(`${app.url}?script=${encodeURIComponent(served)}`);
       await page.waitFor('mc.done === true', { timeout: 60000, what: 'the script to end' });
-      await page.waitFrames(2);
+      assert.equal(await page.eval('mc.error'), null);
       // Sharp: one canvas pixel a device pixel.
       assert.equal(await page.eval('mc.canvas.width'), 960 * d.scale, `canvas width at density ${d.scale}`);
-      const got = decode(await page.screenshot());
+      const url = await page.eval(`mc.shots[${JSON.stringify(file)}] ?? null`);
+      assert.ok(url, 'the page kept the shot');
+      const got = decode(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
       assert.equal(got.width, 960 * d.scale);
-      const ref = shrink(want, d.shrinkBy);
-      const { mean, farShare } = compare(got, ref);
+      const { mean, farShare } = compare(got, shrink(want, d.shrinkBy));
       assert.ok(mean < 6 && farShare < 0.03,
         `density ${d.scale}: mean difference ${mean.toFixed(2)}, ${(farShare * 100).toFixed(2)}% of pixels far off`);
       await page.close();

@@ -74,6 +74,7 @@ for (const c of cases) {
     const page = await app.browser.newPage({ width: 960, height: 540 });
     await page.open(`${app.url}?script=${encodeURIComponent(file)}${c.fast ? '&fast=1' : ''}`);
     await page.waitFor('mc.done === true', { timeout: 180000, what: 'the script to end' });
+    assert.equal(await page.eval('mc.error'), null);
     const got = await page.eval('mc.trace.slice()');
     const at = want.findIndex((l, i) => got[i] !== l);
     if (at >= 0 || got.length !== want.length) {

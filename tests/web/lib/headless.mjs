@@ -63,15 +63,3 @@ export function centre(item) {
   const [l, t, r, b] = item.bbox;
   return { x: (l + r) / 2, y: (t + b) / 2 };
 }
-
-// The headless shot of the script's last frame, as PNG bytes.
-export function shot(script) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-shot-'));
-  try {
-    const png = path.join(dir, 'shot.png');
-    runScript(`${script}\nshot ${png}\n`);
-    return fs.readFileSync(png);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-}

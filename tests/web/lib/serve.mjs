@@ -1,5 +1,7 @@
-// The web build served from localhost by the project's own server
-// (`scripts/web --serve PORT`), on a free port, stopped with its children.
+// The web build served from localhost by the project's own server (the one
+// `scripts/web --serve` runs, started straight, so that test files running
+// side by side do not each build again), on a free port, stopped with its
+// children.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -40,7 +42,7 @@ export async function serve() {
   // MC_WEB_SERVE replaces the command (with {port} in it) for trying a page by hand.
   const cmd = process.env.MC_WEB_SERVE
     ? ['sh', ['-c', process.env.MC_WEB_SERVE.replaceAll('{port}', String(port))]]
-    : [path.join(sourceDir(), 'scripts', 'web'), ['--serve', String(port)]];
+    : ['python3', [path.join(sourceDir(), 'runtime', 'web', 'serve.py'), webBuildDir(), String(port)]];
   let log = '';
   const proc = spawn(cmd[0], cmd[1], { detached: true, stdio: ['ignore', 'pipe', 'pipe'] });
   process.once('exit', () => {
