@@ -106,18 +106,26 @@ try {
   const screens = fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t')[0]);
   fs.rmSync(dir, { recursive: true, force: true });
   const tour = screens.filter((_, i) => i % 4 === 0).map((s) => `goto ${s}\nframes 20`).join('\n') + '\ngoto rm_Main_Menu\nframes 120\n';
-  const p = await browser.newPage({ width: 1280, height: 720 });
-  await p.open(`${server.url}?script=${encodeURIComponent(browser.give('tour.script', tour))}&fast=1`);
+  // The app's processes are the renderers that start with its page (the
+  // page's and its worker's), in a browser of their own.
+  const fresh = await launch();
+  await fresh.init();
+  await sleep(1000);
+  const others = new Set(fresh.rendererPids());
+  const p = await fresh.newPage({ width: 1280, height: 720 });
+  await p.open(`${server.url}?script=${encodeURIComponent(fresh.give('tour.script', tour))}&fast=1`);
   await p.waitFor('mc.done === true', { timeout: 300000 });
   await sleep(2000);
-  const kb = (pid, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(fs.readFileSync(`/proc/${pid}/${field === 'Pss' ? 'smaps_rollup' : 'status'}`, 'utf8'))?.[1] ?? 0);
-  const pids = browser.rendererPids();
-  const pss = pids.reduce((n, pid) => n + kb(pid, 'Pss'), 0) / 1024;
-  const rss = pids.reduce((n, pid) => n + kb(pid, 'VmRSS'), 0) / 1024;
+  const kb = (pid, file, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(fs.readFileSync(`/proc/${pid}/${file}`, 'utf8'))?.[1] ?? 0);
+  const pids = fresh.rendererPids().filter((pid) => !others.has(pid));
+  const pss = pids.map((pid) => kb(pid, 'smaps_rollup', 'Pss') / 1024);
+  const wasm = (await p.eval('Module.HEAP8.length')) / MB;
   await p.send('Performance.enable');
   const heap = (await p.send('Performance.getMetrics')).metrics.find((m) => m.name === 'JSHeapTotalSize').value / MB;
-  line(`memory after every section: renderer PSS (RSS; JS heap), ${screens.length / 4 | 0} screens`, `${pss.toFixed(0)} MB (${rss.toFixed(0)} MB; ${heap.toFixed(0)} MB)`, '< 150 MB');
+  line(`memory after every section (${screens.length / 4 | 0} screens): the app's renderers, PSS`,
+    `${pss.reduce((a, b) => a + b, 0).toFixed(0)} MB (${pss.map((v) => v.toFixed(0)).join(' + ')}; wasm ${wasm.toFixed(0)}, JS ${heap.toFixed(0)})`, '< 150 MB');
   await p.close();
+  await fresh.close();
 
   // From the offline cache: the worker has kept everything, the server is gone.
   const page = await pageWithHook(browser);
