@@ -1,8 +1,10 @@
 #include "runtime/json.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace mc {
 
@@ -27,15 +29,136 @@ const std::string* KeyValueMap::text(std::string_view key) const {
     return v ? std::get_if<std::string>(v) : nullptr;
 }
 
+namespace {
+// The p significant digits nearest v that read back as v, into mant (no
+// point) with the decimal exponent; 0 when no p digits do. Beside a power of
+// two the gap below is half the gap above, so the nearest may miss where its
+// neighbour above or below still reads back.
+int shortestDigits(double v, int p, char* mant, int& exp10) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*e", p - 1, std::fabs(v));
+    int n = 0;
+    const char* c = buf;
+    for (; *c && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9') mant[n++] = *c;
+    const int e = std::atoi(c + 1);
+    const auto readsBack = [&](const char* m, int ex) {
+        std::string t(1, m[0]);
+        t += '.';
+        t.append(m + 1, static_cast<size_t>(p - 1));
+        t += 'e' + std::to_string(ex);
+        return std::strtod(t.c_str(), nullptr) == std::fabs(v);
+    };
+    if (readsBack(mant, e)) {
+        exp10 = e;
+        return n;
+    }
+    for (int step : {1, -1}) {
+        char m[20];
+        std::copy(mant, mant + n, m);
+        int ex = e, k = n - 1;
+        while (k >= 0 && m[k] == (step > 0 ? '9' : '0')) m[k--] = step > 0 ? '0' : '9';
+        if (k < 0) continue;  // the next length up or down: not a neighbour of the same form
+        m[k] = static_cast<char>(m[k] + step);
+        if (m[0] == '0') continue;
+        if (readsBack(m, ex)) {
+            std::copy(m, m + n, mant);
+            exp10 = ex;
+            return n;
+        }
+    }
+    return 0;
+}
+}  // namespace
+
 void appendNumber(std::string& out, double v) {
     if (!std::isfinite(v)) {
         out += "null";
         return;
     }
-    if (v == 0) v = 0;  // no "-0"
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, res.ptr);
+    if (v == 0) {  // no "-0"
+        out += '0';
+        return;
+    }
+    // The shortest digits that read back as v, found with printf and strtod
+    // (every C library has them, unlike floating-point to_chars), then laid
+    // out as to_chars does: plain or with an exponent, whichever is shorter.
+    char buf[40];
+    int digits = 0, exp10 = 0;
+    char mant[20] = {};
+    const double mag = std::fabs(v);
+    if (mag < 9007199254740992.0 && mag == std::floor(mag)) {
+        // A whole number below 2^53: its own digits are the shortest.
+        std::snprintf(buf, sizeof buf, "%.0f", mag);
+        digits = static_cast<int>(std::strlen(buf));
+        std::copy(buf, buf + digits, mant);
+        exp10 = digits - 1;
+    }
+    for (int p = 1; p <= 17 && digits == 0; ++p) digits = shortestDigits(v, p, mant, exp10);
+    while (digits > 1 && mant[digits - 1] == '0') --digits;
+    if (v < 0) out += '-';
+    std::string plain, sci;
+    if (exp10 >= digits - 1) {
+        // A whole number written out has all its own digits, as to_chars
+        // writes them, not the shortest ones padded with zeros; it is only
+        // written out when that is short.
+        if (exp10 < 24) {
+            std::snprintf(buf, sizeof buf, "%.0f", mag);
+            plain = buf;
+        } else {
+            plain.assign(static_cast<size_t>(exp10 + 1), '0');
+        }
+    } else if (exp10 >= 0) {
+        plain.assign(mant, static_cast<size_t>(exp10 + 1));
+        plain += '.';
+        plain.append(mant + exp10 + 1, static_cast<size_t>(digits - exp10 - 1));
+    } else {
+        plain = "0.";
+        plain.append(static_cast<size_t>(-exp10 - 1), '0');
+        plain.append(mant, static_cast<size_t>(digits));
+    }
+    sci += mant[0];
+    if (digits > 1) {
+        sci += '.';
+        sci.append(mant + 1, static_cast<size_t>(digits - 1));
+    }
+    std::snprintf(buf, sizeof buf, "e%c%02d", exp10 < 0 ? '-' : '+', exp10 < 0 ? -exp10 : exp10);
+    sci += buf;
+    out += plain.size() <= sci.size() ? plain : sci;
+}
+
+bool readNumber(std::string_view text, double& out) {
+    // What from_chars takes: [-]digits[.digits][e[+-]digits], a digit on
+    // one side of the point at least; then strtod, which every C library has.
+    size_t i = 0;
+    const auto digitsAt = [&](size_t& k) {
+        const size_t from = k;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+        return k - from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    size_t whole = digitsAt(i), frac = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        frac = digitsAt(i);
+    }
+    if (whole + frac == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digitsAt(i) == 0) return false;
+    }
+    if (i != text.size() || text.size() > 4096) return false;
+    const std::string copy(text);
+    const double d = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(d)) return false;
+    if (d == 0) {
+        // Digits that are not all zero, read as zero: too small for a double.
+        const size_t e = copy.find_first_of("eE");
+        if (copy.substr(0, e).find_first_of("123456789") != std::string::npos) return false;
+    }
+    out = d;
+    return true;
 }
 
 std::string formatNumber(double v) {
@@ -283,8 +406,7 @@ private:
             if (!(peek() >= '0' && peek() <= '9')) return fail("bad number"), false;
             while (peek() >= '0' && peek() <= '9') ++pos_;
         }
-        auto res = std::from_chars(t_.data() + start, t_.data() + pos_, d);
-        if (res.ec != std::errc() || !std::isfinite(d)) return fail("number out of range"), false;
+        if (!readNumber(t_.substr(start, pos_ - start), d)) return fail("number out of range"), false;
         return true;
     }
 

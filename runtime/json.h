@@ -32,6 +32,9 @@ private:
 // Shortest text that reads back as the same double; integers have no point.
 std::string formatNumber(double v);
 void appendNumber(std::string& out, double v);
+// Reads the whole text as a finite double: [-]digits[.digits][e[+-]digits].
+// False for anything else and for a value too large or too small for a double.
+bool readNumber(std::string_view text, double& out);
 // Appends s as a quoted JSON string.
 void appendJsonString(std::string& out, std::string_view s);
 std::string toJson(const KeyValueMap& map);

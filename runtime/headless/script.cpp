@@ -32,8 +32,7 @@ std::vector<std::string_view> words(std::string_view s) {
 
 bool toDouble(std::string_view w, double& d) {
     if (!w.empty() && w.front() == '+') w.remove_prefix(1);
-    auto r = std::from_chars(w.data(), w.data() + w.size(), d);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(d);
+    return readNumber(w, d);
 }
 
 bool toCount(std::string_view w, int64_t& n) {

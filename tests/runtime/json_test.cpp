@@ -1,6 +1,12 @@
 // JSON text of key-value maps, the shortest number form, and the ad event reader.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
 #include "runtime/json.h"
 
 namespace mc {
@@ -90,6 +96,80 @@ TEST(Json, LaterKeyReplacesEarlierButKeepsItsPlace) {
     m.set("a", std::string("x"));
     EXPECT_EQ(toJson(m), R"({"a":"x","b":2})");
 }
+
+// Number text is made without floating-point to_chars (the browser build's
+// library has none); where the library has it, the text must be the same.
+#if defined(__cpp_lib_to_chars)
+std::string libraryText(double v) {
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+TEST(Json, NumberTextIsWhatToCharsWrites) {
+    std::vector<double> values;
+    std::mt19937_64 bits(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        double d;
+        const uint64_t b = bits();
+        std::memcpy(&d, &b, sizeof d);
+        if (std::isfinite(d)) values.push_back(d);
+    }
+    // Powers of two (the gap below is half the gap above), the ends of the
+    // range, whole numbers with and without trailing zeros, screen values.
+    for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
+    for (double d : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                     std::numeric_limits<double>::denorm_min(), 9007199254740991.0, 9007199254740992.0,
+                     9007199254740993.0, 1e15, 1e16, 1e21, 1e22, 123456789012345680000.0, 100000.0, 120000.0,
+                     1e-5, 1e-7, 0.000123, 5e-324, 1.7976931348623157e308})
+        values.push_back(d);
+    std::mt19937 pick(7);
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::floor(std::ldexp(static_cast<double>(pick()), -static_cast<int>(pick() % 40))));
+        values.push_back(static_cast<double>(pick() % 192000) / 100.0);
+        values.push_back(static_cast<double>(pick() % 100000) / 60.0);
+    }
+    int wrong = 0;
+    for (double v : values) {
+        if (v == 0) continue;
+        const std::string ours = formatNumber(v), theirs = libraryText(v);
+        if (ours != theirs && ++wrong <= 10) ADD_FAILURE() << theirs << " written as " << ours;
+        if (ours != theirs) continue;
+        const std::string neg = formatNumber(-v);
+        if (neg != libraryText(-v) && ++wrong <= 10) ADD_FAILURE() << libraryText(-v) << " written as " << neg;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(Json, NumberReadingTakesWhatFromCharsTakes) {
+    std::vector<std::string> texts = {"0", "-0", "1", "1.", ".5", "-.5", ".", "-", "", "1e", "1e+", "1e-", "e5",
+                                      "1e5", "1E5", "1e+5", "1e-5", "00012", "0x10", "inf", "-inf", "nan",
+                                      "infinity", "1e400", "-1e400", "1e-400", "4e-320", "2.4703282292062328e-324",
+                                      "2.4703282292062327e-324", "1.7976931348623157e308",
+                                      "1.7976931348623159e308", "0e999999", "0.000e-99999", " 1", "1 ", "+1",
+                                      "1..2", "1.2.3", "--1", "12a", "1e5.5", "0.1", "3.14159265358979323846",
+                                      "123456789012345678901234567890"};
+    std::mt19937 pick(11);
+    const char alphabet[] = "0123456789.e-+E";
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        const int n = 1 + static_cast<int>(pick() % 8);
+        for (int k = 0; k < n; ++k) t += alphabet[pick() % (sizeof alphabet - 1)];
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        double lib = 0;
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), lib);
+        const bool libTakes = r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(lib);
+        double ours = 0;
+        const bool weTake = readNumber(t, ours);
+        EXPECT_EQ(weTake, libTakes) << "'" << t << "'";
+        if (weTake && libTakes) {
+            EXPECT_EQ(std::memcmp(&ours, &lib, sizeof ours), 0) << "'" << t << "'";
+        }
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace mc

@@ -1,0 +1,515 @@
+// The page around the wasm: the canvas scaled to fit with bars, pointer
+// events as the one pointer, Web Audio voices, pictures fetched before their
+// screen opens, the frame loop at 60 a second, and window.mc for tests.
+'use strict';
+(function () {
+  const W = 1920, H = 1080, STEP = 1000 / 60, CATCH_UP = 4;
+  // The screen's own colour under everything, and the bars' (as the desktop).
+  const BACKGROUND = '#fbf4e6', BARS = '#000';
+  const params = new URLSearchParams(location.search);
+  const scriptUrl = params.get('script');
+  const fast = params.get('fast') === '1';
+  const canvas = document.getElementById('screen');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  let index = { pictures: {}, voice: {}, screens: [] };
+
+  const mc = (window.mc = {
+    ready: false, done: false, error: null, offlineReady: false,
+    played: [], shots: {}, canvas,
+    frame: () => 0, screen: () => '', framesDrawn: () => 0,
+  });
+  if (scriptUrl !== null) mc.trace = [];
+
+  function log(line) { console.log('mirtlecove: ' + line); }
+  function css(colour, alpha) {
+    return 'rgba(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ',' + alpha + ')';
+  }
+
+  // ---- the canvas: device pixels, the screen scaled to fit ----------------
+  const view = { k: 1, left: 0, top: 0 };
+  function resize() {
+    const dpr = window.devicePixelRatio || 1;
+    const r = canvas.getBoundingClientRect();
+    const w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    view.k = Math.min(w / W, h / H);
+    view.left = Math.floor(Math.max(0, (w - W * view.k) / 2));
+    view.top = Math.floor(Math.max(0, (h - H * view.k) / 2));
+    if (mc.ready) Module._mc_invalidate();
+  }
+
+  // ---- pictures ------------------------------------------------------------
+  const sprites = [];        // id -> row of the sprite table
+  const pictures = new Map(); // sprite name -> { img, ready, failed, used }
+  const tinted = new Map();
+  let frameCount = 0;
+  function picture(name) {
+    let p = pictures.get(name);
+    if (p) return p;
+    const file = index.pictures[name];
+    p = { img: null, ready: false, failed: !file, used: frameCount, promise: Promise.resolve() };
+    pictures.set(name, p);
+    if (file) {
+      p.img = new Image();
+      p.img.src = file;
+      p.promise = p.img.decode().then(() => { p.ready = true; if (mc.ready) Module._mc_invalidate(); },
+        () => { p.failed = true; log('no picture ' + file + ': drawn as a card'); });
+    }
+    return p;
+  }
+  function preload(names, wait) {
+    const all = names.map((n) => picture(n).promise);
+    return wait ? Promise.race([Promise.all(all), new Promise((r) => setTimeout(r, wait))]) : null;
+  }
+  function share(name) {
+    return (index.screens && index.screens[name]) || { pictures: [], voice: [] };
+  }
+  // Before a screen opens: the screens a child reaches next lie near it in
+  // screen order, and the menus are kept too. Pictures no screen near here
+  // shows are let go after a while; a decoded clip stays.
+  let lastScreen = '';
+  function screenOpened(name) {
+    if (name === lastScreen) return;
+    lastScreen = name;
+    const order = index.order || [];
+    const at = order.indexOf(name);
+    const near = [name, order[1]];
+    for (const d of [1, -1, 2, 3]) if (at + d >= 0 && at + d < order.length) near.push(order[at + d]);
+    const keep = new Set();
+    for (const s of near) {
+      if (!s) continue;
+      for (const n of share(s).pictures) { keep.add(n); picture(n); }
+    }
+    for (const n of share(name).voice.concat(share(order[at + 1]).voice)) if (page.audio.has(n)) clip(n);
+    for (const [pic, p] of pictures)
+      if (!keep.has(pic) && frameCount - p.used > 1800) { pictures.delete(pic); tinted.delete(pic); }
+  }
+  // A card's colour by its name, the same every run (and as on the desktop).
+  const CARD_COLOURS = [0x808aff, 0xfad481, 0xa7d6a5, 0x82e0ff, 0xd893ce, 0x80ccff, 0xc4cb80, 0xb18ff4];
+  const CARD_INK = 0x402b2b;
+  function cardColour(name) {
+    let h = 2166136261;
+    for (const b of new TextEncoder().encode(name)) h = Math.imul(h ^ b, 16777619) >>> 0;
+    return CARD_COLOURS[h % CARD_COLOURS.length];
+  }
+  function cardWord(s) {
+    if (s.label) return s.label;
+    let n = s.name;
+    for (const pre of ['obj_', 'spr_', 'snd_', 'rm_', 'Obj_'])
+      if (n.startsWith(pre) && n.length > pre.length) { n = n.slice(pre.length); break; }
+    return n.replace(/_/g, ' ');
+  }
+  function tint(img, sx, fw, fh, colour) {
+    const c = document.createElement('canvas');
+    c.width = fw; c.height = fh;
+    const t = c.getContext('2d');
+    t.drawImage(img, sx, 0, fw, fh, 0, 0, fw, fh);
+    t.globalCompositeOperation = 'multiply';
+    t.fillStyle = css(colour, 1);
+    t.fillRect(0, 0, fw, fh);
+    t.globalCompositeOperation = 'destination-in';
+    t.drawImage(img, sx, 0, fw, fh, 0, 0, fw, fh);
+    return c;
+  }
+
+  // ---- drawing surfaces (the pad) -----------------------------------------
+  const surfaces = new Map(); // serial -> { canvas, ctx, data, shown }
+
+  const page = (window.mcPage = {
+    spriteDef(id, name, w, h, xo, yo, subimages, label) {
+      sprites[id] = { name, w, h, xo, yo, subimages: Math.max(1, subimages), label };
+    },
+    frameBegin() {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.globalCompositeOperation = 'source-over';
+      ctx.fillStyle = BARS;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+      ctx.save();
+      ctx.setTransform(view.k, 0, 0, view.k, view.left, view.top);
+      ctx.beginPath();
+      ctx.rect(0, 0, W, H);
+      ctx.clip();
+      ctx.fillStyle = BACKGROUND;
+      ctx.fillRect(0, 0, W, H);
+      for (const s of surfaces.values()) s.shown = false;
+    },
+    frameEnd() {
+      ctx.restore();
+      for (const [serial, s] of surfaces) if (!s.shown) surfaces.delete(serial);
+    },
+    sprite(id, sub, x, y, xs, ys, angle, colour, alpha, subtract) {
+      const s = sprites[id];
+      if (!s || !(s.w > 0 && s.h > 0) || xs === 0 || ys === 0 || !(alpha > 0)) return;
+      const p = picture(s.name);
+      p.used = frameCount;
+      if (!p.ready && !p.failed) return; // on its way: nothing rather than a card
+      ctx.save();
+      ctx.globalAlpha = Math.min(1, alpha);
+      if (subtract) ctx.globalCompositeOperation = 'destination-out';
+      ctx.translate(x, y);
+      if (angle) ctx.rotate((-angle * Math.PI) / 180);
+      ctx.scale(xs, ys);
+      if (p.ready) {
+        let n = s.subimages;
+        if (p.img.naturalWidth < n) n = 1;
+        const fw = Math.floor(p.img.naturalWidth / n), fh = p.img.naturalHeight;
+        const i = ((sub % n) + n) % n;
+        colour &= 0xffffff;
+        if (colour !== 0xffffff) {
+          const key = s.name + '|' + i + '|' + colour;
+          let t = tinted.get(key);
+          if (!t) { t = tint(p.img, i * fw, fw, fh, colour); tinted.set(key, t); }
+          ctx.drawImage(t, -s.xo, -s.yo, s.w, s.h);
+        } else {
+          ctx.drawImage(p.img, i * fw, 0, fw, fh, -s.xo, -s.yo, s.w, s.h);
+        }
+      } else {
+        // No picture: a rounded card with its word.
+        const r = Math.min(s.w, s.h) * 0.12;
+        ctx.fillStyle = css(cardColour(s.name), 1);
+        ctx.beginPath();
+        if (ctx.roundRect) ctx.roundRect(-s.xo, -s.yo, s.w, s.h, r); else ctx.rect(-s.xo, -s.yo, s.w, s.h);
+        ctx.fill();
+        const word = cardWord(s);
+        let size = Math.min(s.h * 0.4, 120);
+        ctx.font = size + 'px Andika, sans-serif';
+        const wide = ctx.measureText(word).width;
+        if (wide > s.w * 0.9) { size *= (s.w * 0.9) / wide; ctx.font = size + 'px Andika, sans-serif'; }
+        ctx.fillStyle = css(CARD_INK, 1);
+        ctx.textAlign = 'center';
+        ctx.textBaseline = 'middle';
+        ctx.fillText(word, -s.xo + s.w / 2, -s.yo + s.h / 2);
+      }
+      ctx.restore();
+    },
+    text(text, size, x, y, h, v, colour, alpha) {
+      if (!text || !(alpha > 0)) return;
+      ctx.globalAlpha = Math.min(1, alpha);
+      ctx.font = Math.max(4, Math.min(1000, size)) + 'px Andika, sans-serif';
+      ctx.textAlign = h === 0 ? 'left' : h === 1 ? 'center' : 'right';
+      ctx.textBaseline = v === 0 ? 'top' : v === 1 ? 'middle' : 'bottom';
+      ctx.fillStyle = css(colour, 1);
+      ctx.fillText(text, x, y);
+      ctx.globalAlpha = 1;
+    },
+    circle(x, y, r, colour, alpha, subtract) {
+      if (!(r > 0)) return;
+      ctx.save();
+      if (subtract) ctx.globalCompositeOperation = 'destination-out';
+      ctx.fillStyle = css(colour, Math.min(1, alpha));
+      ctx.beginPath();
+      ctx.arc(x, y, r, 0, 2 * Math.PI);
+      ctx.fill();
+      ctx.restore();
+    },
+    clear(colour) {
+      ctx.save();
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = css(colour, 1);
+      ctx.fillRect(0, 0, W, H);
+      ctx.restore();
+    },
+    canvasPixels(serial, heap, ptr, w, h, l, t, r, b) {
+      let s = surfaces.get(serial);
+      if (!s || s.canvas.width !== w || s.canvas.height !== h) {
+        const c = document.createElement('canvas');
+        c.width = w; c.height = h;
+        s = { canvas: c, ctx: c.getContext('2d'), data: new ImageData(w, h), shown: true };
+        surfaces.set(serial, s);
+      }
+      // 0xAARRGGBB words to the RGBA bytes of ImageData, in the changed rows.
+      const src = new Uint32Array(heap.buffer, ptr, w * h);
+      const dst = new Uint32Array(s.data.data.buffer);
+      l = Math.max(0, l); t = Math.max(0, t); r = Math.min(w, r); b = Math.min(h, b);
+      for (let yy = t; yy < b; ++yy) {
+        for (let i = yy * w + l, e = yy * w + r; i < e; ++i) {
+          const p = src[i];
+          dst[i] = (p & 0xff00ff00) | ((p >>> 16) & 0xff) | ((p & 0xff) << 16);
+        }
+      }
+      if (r > l && b > t) s.ctx.putImageData(s.data, 0, 0, l, t, r - l, b - t);
+    },
+    drawCanvas(serial, x, y) {
+      const s = surfaces.get(serial);
+      if (!s) return;
+      s.shown = true;
+      ctx.drawImage(s.canvas, x, y);
+    },
+    shot(name) {
+      mc.shots[name] = canvas.toDataURL('image/png');
+    },
+    openUrl(url) {
+      if (!/^https?:\/\//i.test(url)) { log('not a web address: ' + url); return; }
+      window.open(url, '_blank', 'noopener,noreferrer');
+    },
+    share(text) {
+      if (navigator.share) {
+        navigator.share({ text }).catch((e) => log('not shared: ' + e));
+      } else if (navigator.clipboard) {
+        navigator.clipboard.writeText(text).then(() => log('shared: the text is on the clipboard'),
+          (e) => log('cannot share: ' + e));
+      } else {
+        log('cannot share: no share sheet and no clipboard');
+      }
+    },
+    quit() { quitting = true; },
+    log,
+  });
+
+  // ---- sound: Web Audio, one voice a channel --------------------------------
+  const AudioCtx = window.AudioContext || window.webkitAudioContext;
+  const audio = { ctx: null, clips: new Map(), channels: [] };
+  function audioContext() {
+    if (!audio.ctx && AudioCtx) {
+      try { audio.ctx = new AudioCtx({ latencyHint: 'interactive' }); } catch (e) { log('no sound: ' + e); }
+    }
+    return audio.ctx;
+  }
+  // Each clip is fetched and decoded once.
+  function clip(name) {
+    let c = audio.clips.get(name);
+    if (c) return c;
+    c = { buffer: null, promise: null };
+    const ac = audioContext();
+    c.promise = !ac ? Promise.resolve(null) : fetch(index.voice[name])
+      .then((r) => { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
+      .then((b) => new Promise((res, rej) => ac.decodeAudioData(b, res, rej)))
+      .then((buf) => (c.buffer = buf), (e) => { log('no clip for ' + name + ': ' + e); return null; });
+    audio.clips.set(name, c);
+    return c;
+  }
+  function startOn(channel, voice) {
+    const ac = audio.ctx;
+    // Before the first touch the browser keeps the sound locked: what would
+    // have played then is not kept for later.
+    if (!ac || ac.state !== 'running' || !voice.clip.buffer) { voice.playing = false; return; }
+    const src = ac.createBufferSource();
+    src.buffer = voice.clip.buffer;
+    src.loop = voice.loop;
+    src.connect(ac.destination);
+    src.onended = () => { if (audio.channels[channel] === voice) voice.playing = false; };
+    src.start();
+    voice.source = src;
+  }
+  page.audio = {
+    has(name) { return Object.prototype.hasOwnProperty.call(index.voice, name); },
+    play(channel, name, loop) {
+      const voice = { clip: clip(name), loop, playing: true, source: null };
+      audio.channels[channel] = voice;
+      mc.played.push(name);
+      if (voice.clip.buffer) startOn(channel, voice);
+      else voice.clip.promise.then(() => { if (audio.channels[channel] === voice) startOn(channel, voice); });
+      return true;
+    },
+    halt(channel) {
+      const v = audio.channels[channel];
+      audio.channels[channel] = null;
+      if (v && v.source) { try { v.source.stop(); } catch (e) { /* already ended */ } }
+    },
+    haltAll() { for (let i = 0; i < audio.channels.length; ++i) page.audio.halt(i); },
+    playing(channel) { const v = audio.channels[channel]; return !!(v && v.playing); },
+  };
+  function unlockAudio() {
+    const ac = audioContext();
+    if (ac && ac.state === 'suspended' && !document.hidden) ac.resume();
+  }
+
+  // ---- pointer: the first finger or the mouse -------------------------------
+  let active = null;
+  function send(kind, e) {
+    if (!mc.ready || scriptUrl !== null) return;
+    const r = canvas.getBoundingClientRect();
+    Module._mc_pointer(kind, e.clientX - r.left, e.clientY - r.top, r.width, r.height);
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    unlockAudio();
+    if (quitting) { location.reload(); return; }
+    if (active !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+    active = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* not capturable */ }
+    send(0, e);
+    e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (e.pointerId === active || (active === null && e.pointerType === 'mouse')) send(1, e);
+  });
+  const lift = (e) => { if (e.pointerId === active) { active = null; send(2, e); } };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick'])
+    document.addEventListener(type, (e) => e.preventDefault());
+  for (const type of ['touchstart', 'touchmove'])
+    canvas.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+
+  // ---- frames: 60 a second from requestAnimationFrame ------------------------
+  let last = null, behind = 0, quitting = false, stopped = false;
+  function afterFrames() {
+    frameCount = Module._mc_frame_number();
+    screenOpened(mc.screen());
+    const order = index.order || [];
+    if (scriptUrl === null && (lastScreen === order[0] || lastScreen === order[1])) offerUpdate();
+  }
+  function framesDue(t) {
+    if (last === null) { last = t; return 1; }
+    behind += t - last;
+    last = t;
+    let n = Math.floor(behind / STEP);
+    if (n > CATCH_UP) { n = CATCH_UP; behind = 0; } else behind -= n * STEP;
+    return n;
+  }
+  function tick(t) {
+    if (stopped) return;
+    requestAnimationFrame(tick);
+    if (document.hidden) { last = null; return; }
+    const n = framesDue(t);
+    if (n > 0 && !Module._mc_frames(n)) quitting = true;
+    afterFrames();
+    if (quitting) quit();
+  }
+  function quit() {
+    // A page cannot close a tab it did not open: the sound stops, the page
+    // tries to close, and otherwise rests until a touch starts it again.
+    stopped = true;
+    page.audio.haltAll();
+    if (audio.ctx) audio.ctx.suspend();
+    window.close();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = 'rgba(0,0,0,0.6)';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    const cx = canvas.width / 2, cy = canvas.height / 2, s = Math.min(canvas.width, canvas.height) / 6;
+    ctx.fillStyle = '#fff';
+    ctx.beginPath();
+    ctx.moveTo(cx - s * 0.6, cy - s);
+    ctx.lineTo(cx + s, cy);
+    ctx.lineTo(cx - s * 0.6, cy + s);
+    ctx.fill();
+  }
+  document.addEventListener('visibilitychange', () => {
+    // Hidden: paused, and back without a burst of missed frames.
+    last = null;
+    behind = 0;
+    if (!audio.ctx) return;
+    if (document.hidden) audio.ctx.suspend(); else if (!quitting) audio.ctx.resume();
+  });
+
+  // ---- scripts ----------------------------------------------------------------
+  function takeTrace() {
+    const text = Module.UTF8ToString(Module._mc_take_trace());
+    if (!text) return;
+    const lines = text.split('\n');
+    lines.pop();
+    for (const l of lines) mc.trace.push(l);
+  }
+  function scriptLoop(t) {
+    let state;
+    if (fast) {
+      // Frames as fast as they run, a slice at a time; the slice's last one is shown.
+      Module._mc_set_drawing(0);
+      const until = performance.now() + 12;
+      do state = Module._mc_script_step(60); while (state === 0 && performance.now() < until);
+      Module._mc_set_drawing(1);
+      if (state === 0) state = Module._mc_script_step(1);
+    } else {
+      if (document.hidden) { last = null; requestAnimationFrame(scriptLoop); return; }
+      state = Module._mc_script_step(framesDue(t));
+    }
+    takeTrace();
+    afterFrames();
+    if (state === 0) { requestAnimationFrame(scriptLoop); return; }
+    if (state === 2) mc.error = Module.UTF8ToString(Module._mc_script_error());
+    mc.done = true;
+  }
+  function playScript() {
+    const url = new URL(scriptUrl, location.href);
+    if (url.origin !== location.origin) return Promise.reject(new Error('a script comes from this site only'));
+    return fetch(url).then((r) => { if (!r.ok) throw new Error('script ' + r.status); return r.text(); })
+      .then((text) => {
+        if (text.length > 1 << 20) throw new Error('a script of more than 1 MB');
+        Module.ccall('mc_set_script', null, ['string'], [text]);
+        // A script can move faster than pictures arrive: the screens it opens
+        // by name, and the first ones, are fetched before it starts.
+        const order = index.order || [];
+        const named = [order[0], order[1]];
+        for (const m of text.matchAll(/^\s*goto\s+(\w+)/gm)) named.push(m[1]);
+        const names = [];
+        for (const n of named) if (n) names.push(...share(n).pictures);
+        return preload(names, 10000).then(() => requestAnimationFrame(scriptLoop));
+      });
+  }
+
+  // ---- offline: the service worker, a new version taken whole ----------------
+  let waiting = null;
+  function offerUpdate() {
+    if (!waiting) return;
+    const w = waiting;
+    waiting = null;
+    w.postMessage('take-over');
+  }
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;
+    navigator.serviceWorker.register('sw.js').then((reg) => {
+      const watch = (w) => w && w.addEventListener('statechange', () => {
+        if (w.state === 'installed' && navigator.serviceWorker.controller) waiting = w;
+      });
+      if (reg.waiting && navigator.serviceWorker.controller) waiting = reg.waiting;
+      watch(reg.installing);
+      reg.addEventListener('updatefound', () => watch(reg.installing));
+    }, (e) => log('no offline copy: ' + e));
+    navigator.serviceWorker.ready.then(() => { mc.offlineReady = true; });
+    let reloading = false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      // The new version's cache is whole: the page starts again on it, at a menu.
+      if (hadController && !reloading) { reloading = true; location.reload(); }
+    });
+  }
+  const hadController = !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+
+  // ---- start ----------------------------------------------------------------
+  function start() {
+    const seed = Number(params.get('seed') || 0);
+    const os = params.get('os') || 'web';
+    Module.ccall('mc_start', 'number', ['number', 'string', 'number'],
+      [Number.isFinite(seed) && seed >= 0 ? seed : 0, /^[a-z]{1,16}$/.test(os) ? os : 'web', scriptUrl !== null ? 1 : 0]);
+    mc.frame = () => Module._mc_frame_number();
+    mc.screen = () => Module.UTF8ToString(Module._mc_screen_name());
+    mc.framesDrawn = () => Module._mc_frames_drawn();
+    // The first screens' pictures before the first frame (three seconds at most).
+    const order = index.order || [];
+    mc.ready = true;
+    resize();
+    if (scriptUrl !== null) {
+      takeTrace();
+      return playScript();
+    }
+    return preload(share(order[0]).pictures.concat(share(order[1]).pictures), 3000).then(() => {
+      requestAnimationFrame(tick);
+    });
+  }
+
+  window.Module = {
+    print: log,
+    printErr: log,
+    onRuntimeInitialized() {
+      const fonts = document.fonts ? document.fonts.load('48px Andika').catch(() => null) : Promise.resolve();
+      const idx = fetch('assets/index.json').then((r) => r.json()).then((j) => { index = j; index.screens = []; },
+        (e) => log('no asset index: pictures are cards and sounds are silent (' + e + ')'));
+      Promise.all([fonts, idx]).then(start).catch((e) => {
+        mc.error = String(e);
+        mc.done = true;
+        log(String(e));
+      });
+    },
+  };
+  window.addEventListener('resize', resize);
+  if (window.matchMedia) {
+    const dprWatch = () => {
+      const q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      const once = () => { q.removeEventListener('change', once); resize(); dprWatch(); };
+      q.addEventListener('change', once);
+    };
+    dprWatch();
+  }
+  resize();
+  registerWorker();
+})();

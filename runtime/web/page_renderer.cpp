@@ -1,0 +1,70 @@
+#include "runtime/web/page_renderer.h"
+
+#include "runtime/web/page.h"
+
+namespace mc::web {
+
+void PageRenderer::endFrame() {
+    const bool same = finishFrame(true);
+    if (same && !invalid_) return;
+    if (!drawing_) {
+        invalid_ = true;
+        return;
+    }
+    invalid_ = false;
+    draw(lastFrame());
+}
+
+int PageRenderer::spriteId(const SpriteDef& s) {
+    auto [it, fresh] = sprites_.try_emplace(&s, static_cast<int>(sprites_.size()));
+    if (fresh)
+        mcjs_sprite_def(it->second, s.name.data(), static_cast<int>(s.name.size()), s.width, s.height, s.xorigin,
+                        s.yorigin, s.subimages, s.label.data(), static_cast<int>(s.label.size()));
+    return it->second;
+}
+
+void PageRenderer::draw(const DrawList& frame) {
+    ++drawn_;
+    mcjs_frame_begin();
+    std::unordered_map<uint64_t, uint64_t> shown;
+    Blend blend = frame.blend;
+    for (const DrawCmd& c : frame.cmds) {
+        const int sub = blend == Blend::Subtract ? 1 : 0;
+        switch (c.op) {
+            case DrawCmd::Op::Sprite:
+                mcjs_sprite(spriteId(*static_cast<const SpriteDef*>(c.def)), c.a, c.x, c.y, c.xs, c.ys, c.angle,
+                            c.colour, c.alpha, sub);
+                break;
+            case DrawCmd::Op::Text:
+                mcjs_text(c.text.data(), static_cast<int>(c.text.size()), static_cast<const FontDef*>(c.def)->size,
+                          c.x, c.y, c.a, c.b, c.colour, c.alpha);
+                break;
+            case DrawCmd::Op::Circle: mcjs_circle(c.x, c.y, c.xs, c.colour, c.alpha, sub); break;
+            case DrawCmd::Op::Clear: mcjs_clear(c.colour, c.alpha); break;
+            case DrawCmd::Op::Surface: {
+                Canvas& canvas = *c.canvas;
+                const double serial = static_cast<double>(canvas.serial());
+                auto [it, fresh] = uploaded_.try_emplace(canvas.serial(), 0);
+                // The first showing uploads all of it; later ones what changed.
+                PixelRect r = canvas.takeChanged();
+                if (fresh) r = {0, 0, canvas.width(), canvas.height()};
+                if (fresh || it->second != canvas.version()) {
+                    if (!r.empty())
+                        mcjs_canvas(serial, canvas.pixels(), canvas.width(), canvas.height(), r.left, r.top, r.right,
+                                    r.bottom);
+                    it->second = canvas.version();
+                }
+                shown[canvas.serial()] = it->second;
+                mcjs_draw_canvas(serial, c.x, c.y);
+                break;
+            }
+            case DrawCmd::Op::Blend: blend = static_cast<Blend>(c.a); break;
+        }
+    }
+    // A canvas not shown in a drawn frame is forgotten here and on the page
+    // (it is uploaded whole if it is shown again).
+    uploaded_.swap(shown);
+    mcjs_frame_end();
+}
+
+}  // namespace mc::web
