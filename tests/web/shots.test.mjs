@@ -1,5 +1,6 @@
 // The page draws a screen as the headless shot of the same frame does,
-// within a small tolerance (text and resampling differ a little), at the
+// within a small tolerance (text and resampling differ a little; one card's
+// picture missing is more than 1% of the screen far off), at the
 // size it is shown: half size, and whole on a screen of twice the density.
 // One script for both: its `shot` writes a file headless, and the page keeps
 // its canvas under the same name.
@@ -27,7 +28,7 @@ const densities = [
 ];
 
 for (const s of screens) {
-  test(`the page draws ${s.name} as the headless shot does`, { timeout: LIMIT }, async () => {
+  test(`the page draws ${s.name} as the headless shot does`, { timeout: LIMIT }, async (t) => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-shots-'));
     const file = path.join(dir, 'shot.png');
     const script = `${s.script}\nshot ${file}\n`;
@@ -48,7 +49,8 @@ for (const s of screens) {
       const got = decode(Buffer.from(url.slice(url.indexOf(',') + 1), 'base64'));
       assert.equal(got.width, 960 * d.scale);
       const { mean, farShare } = compare(got, shrink(want, d.shrinkBy));
-      assert.ok(mean < 6 && farShare < 0.03,
+      t.diagnostic(`density ${d.scale}: mean difference ${mean.toFixed(2)}, ${(farShare * 100).toFixed(2)}% far off`);
+      assert.ok(mean < 4 && farShare < 0.01,
         `density ${d.scale}: mean difference ${mean.toFixed(2)}, ${(farShare * 100).toFixed(2)}% of pixels far off`);
       await page.close();
     }
