@@ -15,6 +15,20 @@ test('with the network cut after the first visit, a reload opens the main menu a
   // The worker activates only once it has kept every file.
   await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`,
     { timeout: 120000, what: 'the service worker to be active' });
+  // Every file the asset index names is kept, not only those seen so far.
+  const missing = await page.eval(`(async () => {
+    const files = [];
+    const walk = (v) => { if (typeof v === 'string') { if (/\\.[a-z0-9]+$/.test(v)) files.push(v); }
+      else if (v && typeof v === 'object') Object.values(v).forEach(walk); };
+    walk(await (await fetch('assets/index.json')).json());
+    const kept = new Set();
+    for (const name of await caches.keys())
+      for (const r of await (await caches.open(name)).keys()) kept.add(new URL(r.url).pathname);
+    const lost = files.filter((f) => !kept.has(new URL(f, location.href).pathname));
+    return { files: files.length, lost: lost.slice(0, 10) };
+  })()`);
+  assert.ok(missing.files > 100, `the asset index names ${missing.files} files`);
+  assert.deepEqual(missing.lost, [], 'files of the asset index the offline cache does not keep');
 
   await app.server.stop();
   await app.browser.goOffline();
