@@ -59,18 +59,28 @@ try {
   // Empty cache: a new profile each time; the bytes the page itself fetched
   // by its first frame are the first screen's share.
   const cold = [];
-  let firstShare = 0;
+  let firstShare;
   for (let i = 0; i < runs; ++i) {
     const browser = await launch();
     await browser.init();
     const page = await pageWithHook(browser);
+    const urls = new Map();
     const sizes = new Map();
+    page.on('Network.requestWillBeSent', (p) => urls.set(p.requestId, p.request.url));
     page.on('Network.loadingFinished', (p) => sizes.set(p.requestId, p.encodedDataLength));
     cold.push(await firstFrame(page, { url: server.url }));
-    firstShare = [...sizes.values()].reduce((a, b) => a + b, 0);
+    firstShare = { all: 0, code: 0, files: 0 };
+    for (const [id, n] of sizes) {
+      firstShare.all += n;
+      firstShare.files += 1;
+      if (/\.(wasm|js)$/.test(new URL(urls.get(id)).pathname)) firstShare.code += n;
+    }
     await browser.close();
   }
-  line('the first screen\'s share (fetched by its first frame)', `${(firstShare / MB).toFixed(2)} MB`, '< 2 MB');
+  // Our server sends files as they are; a server that compresses sends the code as above.
+  const { all, code: codeBytes, files: count } = firstShare;
+  line(`the first screen's share: ${count} files by its first frame (code gzip)`,
+    `${(all / MB).toFixed(2)} MB (${((all - codeBytes + gz) / MB).toFixed(2)} MB)`, '< 2 MB');
   line('load to the title\'s first frame, empty cache', range(cold, 'ms'), '< 1500 ms');
 
   const browser = await launch();

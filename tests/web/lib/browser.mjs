@@ -71,8 +71,10 @@ export async function launch() {
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const proc = spawn(chromiumBinary(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
-  // A test that dies leaves no browser behind.
+  // A test that dies, or is stopped, leaves no browser behind.
   process.once('exit', () => proc.exitCode === null && proc.kill('SIGKILL'));
+  for (const sig of ['SIGINT', 'SIGTERM', 'SIGHUP'])
+    process.once(sig, () => process.exit(128 + os.constants.signals[sig]));
   let client;
   try {
     const ws = await waitForDevTools(proc);
