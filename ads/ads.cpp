@@ -1,9 +1,9 @@
 #include "ads/ads.h"
 
-#include "app/build_settings.h"
+#include "kit/build_settings.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::ads {
 
 AdUnits builtAdUnits() { return {MIRTLECOVE_BANNER_ID, MIRTLECOVE_INTERSTITIAL_ID}; }
 
@@ -91,4 +91,4 @@ void registerAdsKinds(KindRegistry& reg, AdUnitSource units) {
     addMembers<AdTrigger>(reg, adTriggers());
 }
 
-}  // namespace mc
+}  // namespace mc::ads

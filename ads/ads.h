@@ -11,7 +11,9 @@
 #include "runtime/json.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::ads {
+
+using namespace mc::rt;
 
 // The publisher's ad unit identifiers.
 struct AdUnits {
@@ -69,4 +71,4 @@ void registerAdsKinds(KindRegistry& reg);
 // The same with other identifiers (tests).
 void registerAdsKinds(KindRegistry& reg, AdUnitSource units);
 
-}  // namespace mc
+}  // namespace mc::ads

@@ -1,7 +1,7 @@
 // Every navigation button of the app: kind, type and target. Data only.
 #include "app/buttons.h"
 
-namespace mc {
+namespace mc::app {
 
 const std::vector<ButtonRow>& mainMenuButtons() {
     static const std::vector<ButtonRow> rows = {
@@ -191,4 +191,4 @@ const std::vector<ButtonRow>& scienceMenuButtons() {
     return rows;
 }
 
-}  // namespace mc
+}  // namespace mc::app

@@ -1,13 +1,16 @@
-// Writes the sound and sprite tables as TSV for the asset pipeline, so the
-// clips and pictures always follow the C++ tables.
-//   mc_export_tables DIR   -> DIR/sounds.tsv, DIR/sprites.tsv, DIR/screens.tsv
+// Writes the content's tables as TSV: for the asset pipeline, so the clips
+// and pictures always follow the C++ tables, and for review (content/tables/,
+// made by scripts/export-tables), so every name made by a rule can be found.
+//   mc_export_tables DIR   -> DIR/sounds.tsv, sprites.tsv, screens.tsv, items.tsv, kinds.tsv
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 
 #include "content/content.h"
+#include "runtime/json.h"
 
 namespace {
 
@@ -19,19 +22,13 @@ std::string field(const std::string& s) {
     return out;
 }
 
-const char* kindName(mc::SoundKind k) {
+const char* kindName(mc::rt::SoundKind k) {
     switch (k) {
-        case mc::SoundKind::Effect: return "effect";
-        case mc::SoundKind::Song: return "song";
-        case mc::SoundKind::Speech: break;
+        case mc::rt::SoundKind::Effect: return "effect";
+        case mc::rt::SoundKind::Song: return "song";
+        case mc::rt::SoundKind::Speech: break;
     }
     return "speech";
-}
-
-std::string number(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
 }
 
 bool writeFile(const std::filesystem::path& path, const std::string& text) {
@@ -58,26 +55,45 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const mc::Content& c = mc::content::app();
+    const mc::rt::Content& c = mc::content::app();
 
     std::string sounds = "name\tkind\tasset\twords\n";
     for (const auto& s : c.sounds.rows())
         sounds += field(s.name) + '\t' + kindName(s.kind) + '\t' + std::to_string(s.asset) + '\t' + field(s.words) + '\n';
 
+    const auto number = [](double v) { return mc::rt::formatNumber(v); };
     std::string sprites = "name\twidth\theight\txorigin\tyorigin\tsubimages\tlabel\n";
     for (const auto& s : c.sprites.rows())
         sprites += field(s.name) + '\t' + number(s.width) + '\t' + number(s.height) + '\t' + number(s.xorigin) + '\t' +
                    number(s.yorigin) + '\t' + std::to_string(s.subimages) + '\t' + field(s.label) + '\n';
 
     // The screen order with each screen's section, for the contact sheet.
-    std::string screens = "name\tsection\n";
+    std::map<std::string, std::string> sectionOf;
     for (const auto& section : mc::content::sections())
-        for (const auto& s : section.make().screens) screens += field(s.name) + '\t' + field(section.name) + '\n';
+        for (const auto& s : section.make().screens) sectionOf.emplace(s.name, section.name);
+    std::string screens = "name\tsection\n";
+    for (const auto& s : c.screens) screens += field(s.name) + '\t' + field(sectionOf[s.name]) + '\n';
 
-    if (!writeFile(dir / "sounds.tsv", sounds) || !writeFile(dir / "sprites.tsv", sprites) ||
-        !writeFile(dir / "screens.tsv", screens)) {
-        std::cerr << "mc_export_tables: cannot write to " << dir << "\n";
-        return 1;
+    // Every screen's placed items, in screen order and placement order.
+    std::string items = "screen\tkind\tx\ty\tdepth\txscale\tyscale\n";
+    for (const auto& s : c.screens)
+        for (const auto& p : s.items)
+            items += field(s.name) + '\t' + field(p.kind) + '\t' + number(p.x) + '\t' + number(p.y) + '\t' +
+                     number(p.depth) + '\t' + number(p.xscale) + '\t' + number(p.yscale) + '\n';
+
+    // Every registered kind with the sprite it shows, in registration order.
+    std::string kinds = "name\tparent\tsprite\tasset\n";
+    for (const auto& k : c.kinds.all())
+        kinds += field(k->name) + '\t' + field(k->parent) + '\t' + field(k->sprite.empty() ? k->name : k->sprite) +
+                 '\t' + std::to_string(k->asset) + '\n';
+
+    for (const auto& [name, text] : {std::pair{"sounds.tsv", &sounds}, std::pair{"sprites.tsv", &sprites},
+                                     std::pair{"screens.tsv", &screens}, std::pair{"items.tsv", &items},
+                                     std::pair{"kinds.tsv", &kinds}}) {
+        if (!writeFile(dir / name, *text)) {
+            std::cerr << "mc_export_tables: cannot write " << (dir / name).string() << "\n";
+            return 1;
+        }
     }
     return 0;
 }

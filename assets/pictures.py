@@ -19,9 +19,12 @@ fails is logged and the sprite (or that subimage) becomes a card.
 """
 
 import argparse
+import functools
 import html
+import math
 import os
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -38,7 +41,16 @@ INK = "#2d2a3e"
 # same piece is always the same colour.
 PALETTE = ["#e8453c", "#f59a23", "#f4c20d", "#3cba54", "#2e9be6", "#8e5bd6", "#e5549b", "#17a398"]
 CARD_PALETTE = ["#fde2e1", "#feecd4", "#fdf5cc", "#dcf3e0", "#d8ecfb", "#e9dff8", "#fbdeec", "#d4f1ee"]
-LOOKS = ("picture", "card", "silhouette")
+# Letters and numerals: the same hues, dark enough to stand out at least 3:1
+# from the screen, white and every card colour (yellow becomes mustard).
+GLYPH_PALETTE = ["#d93a30", "#c8590a", "#9a6a00", "#2a8a3e", "#1f76c2", "#7d4cc8", "#cc3b85", "#0f8377"]
+# The colour every screen is cleared to (runtime/sdl/renderer.h keeps it as
+# 0xBBGGRR).
+BACKGROUND = "#fbf4e6"
+# A quiet mark: the art's outline in a tint a little darker than the screen.
+MARK = "#ebe2d2"
+MARK_LINE = "#d8ccb8"
+LOOKS = ("picture", "card", "silhouette", "mark")
 WORD = "word"  # art: the sprite's word alone on its card, by design
 HEX = re.compile(r"[0-9A-F]{2,6}(-[0-9A-F]{2,6})*\Z")
 RGB = re.compile(r"[0-9A-Fa-f]{6}\Z")
@@ -57,9 +69,12 @@ class Mapping:
     def __init__(self, rows):
         self.exact = {}
         self.patterns = []
+        self.groups = {}  # sprite or pattern -> the text size group it is in
         for row in rows:
             sprite = row.get("sprite", "")
             look, art = row.get("look", ""), row.get("art", "")
+            if row.get("sizes", "").strip():
+                self.groups[sprite] = row["sizes"].strip()
             if look not in LOOKS:
                 pipeline.log(STEP, f"mapping {sprite}: unknown look {look!r}, skipped")
                 continue
@@ -69,7 +84,7 @@ class Mapping:
                     continue
                 rx = (re.escape(sprite).replace("\\#", "([0-9]+)").replace("\\?", "([A-Za-z])")
                       .replace("\\*", "([A-Za-z0-9_]+)"))
-                self.patterns.append((re.compile(rx + r"\Z"), look, art))
+                self.patterns.append((re.compile(rx + r"\Z"), look, art, sprite))
             else:
                 self.exact[sprite] = (look, art)
 
@@ -77,11 +92,21 @@ class Mapping:
         """(look, art) for a sprite, with a pattern's value filled into art."""
         if name in self.exact:
             return self.exact[name]
-        for rx, look, art in self.patterns:
+        for rx, look, art, _ in self.patterns:
             m = rx.match(name)
             if m:
                 value = m.group(1)
-                return look, art.replace("#", value).replace("?", value)
+                return look, art.replace("#", value).replace("?", value).replace("*", value)
+        return None
+
+    def size_group(self, name):
+        """The group of cards whose words share one size, from the row that
+        draws the sprite, or None."""
+        if name in self.exact:
+            return self.groups.get(name)
+        for rx, _, _, pattern in self.patterns:
+            if rx.match(name):
+                return self.groups.get(pattern)
         return None
 
 
@@ -211,6 +236,121 @@ def worded_drawing(name, word, x, y, w, h):
     return fitted_svg(x, y, w, h, (vb, body + text))
 
 
+# How letters and numerals are traced (content/tracing.tsv).
+TRACING = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "content", "tracing.tsv")
+TRACK = 16  # the width of a tracing track, capitals being 100 tall
+
+
+def stroke_points(text):
+    """The points along one stroke, from where it starts."""
+    pts, words = [], text.split()
+    i = 0
+    while i < len(words):
+        op, i = words[i], i + 1
+        try:
+            if op[0] in "ML":
+                args = [float(v) for v in [op[1:]] + words[i:i + 1]]
+                i += 1
+                if op[0] == "M" and pts:
+                    raise ValueError("a stroke starts once")
+                pts.append((args[0], args[1]))
+            elif op[0] == "E":
+                args = [float(v) for v in [op[1:]] + words[i:i + 5]]
+                i += 5
+                cx, cy, rx, ry, a0, a1 = args
+                steps = max(2, int(abs(a1 - a0) / 5))
+                pts += [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * k / steps)),
+                         cy + ry * math.sin(math.radians(a0 + (a1 - a0) * k / steps))) for k in range(steps + 1)]
+            else:
+                raise ValueError(f"unknown step {op!r}")
+        except (ValueError, IndexError):
+            raise ValueError(f"bad stroke {text!r}") from None
+    if not pts:
+        raise ValueError("an empty stroke")
+    return pts
+
+
+@functools.lru_cache(maxsize=1)
+def tracing_table():
+    """glyph -> its strokes, each a list of points, in writing order."""
+    table = {}
+    for row in pipeline.read_tsv(TRACING):
+        table[row["glyph"]] = [stroke_points(part) for part in row["strokes"].split("|")]
+    return table
+
+
+def along(pts, distance):
+    """The point that far along a line of points, and the way it goes there
+    in degrees."""
+    walked = 0.0
+    for a, b in zip(pts, pts[1:]):
+        step = math.dist(a, b)
+        if step and walked + step >= distance:
+            t = (distance - walked) / step
+            return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t), math.degrees(math.atan2(b[1] - a[1],
+                                                                                              b[0] - a[0]))
+        walked += step
+    return pts[-1], 0.0
+
+
+def trace_svg(text, x, y, w, h, ink):
+    """The glyphs of the text as on a tracing sheet: a hollow track with a
+    dotted line along its middle, a dot where each stroke starts (numbered
+    where a glyph has more than one) and an arrow the way it goes."""
+    table = tracing_table()
+    glyphs, cursor, gap = [], 0.0, 28.0
+    for c in text:
+        if c == " ":
+            cursor += 20
+            continue
+        if c not in table:
+            raise ValueError(f"no tracing strokes for {c!r}")
+        strokes = table[c]
+        xs = [p[0] for st in strokes for p in st]
+        glyphs.append((cursor - min(xs) + TRACK / 2, strokes))
+        cursor += max(xs) - min(xs) + TRACK + gap
+    if not glyphs:
+        raise ValueError("nothing to trace")
+    width = cursor - gap
+    top = -TRACK / 2
+    bottom = max(p[1] for _, strokes in glyphs for st in strokes for p in st) + TRACK / 2
+    k = min(w * 0.9 / width, h * 0.9 / (bottom - top))
+    ox, oy = x + (w - width * k) / 2, y + (h - (bottom - top) * k) / 2 - top * k
+    layers = {"outline": [], "track": [], "middle": [], "arrow": [], "start": []}
+    starts = []
+    for dx, strokes in glyphs:
+        for n, st in enumerate(strokes, 1):
+            pts = [(px + dx, py) for px, py in st]
+            d = "M" + " L".join(f"{px:.2f} {py:.2f}" for px, py in pts)
+            length = sum(math.dist(a, b) for a, b in zip(pts, pts[1:]))
+            if length < 3:  # a dot: a round patch of track
+                d = f"M{pts[0][0]:.2f} {pts[0][1]:.2f} l0.01 0"
+            layers["outline"].append(f'<path d="{d}"/>')
+            layers["track"].append(f'<path d="{d}"/>')
+            if length >= 3:
+                layers["middle"].append(f'<path d="{d}"/>')
+            if length > 25:
+                # The arrow halfway along, pointing the way the stroke goes.
+                (mx, my), ang = along(pts, length / 2)
+                layers["arrow"].append(f'<path d="M5 0 L-4 -5.5 L-4 5.5 Z" '
+                                       f'transform="translate({mx:.2f} {my:.2f}) rotate({ang:.1f})"/>')
+            sx, sy = pts[0]
+            if any(math.dist((sx, sy), seen) < 14 for seen in starts) and length > 16:
+                # Two strokes from one place: this one's dot a little way along it.
+                (sx, sy), _ = along(pts, 16)
+            starts.append((sx, sy))
+            label = (f'<text x="{sx:.2f}" y="{sy + 3.6:.2f}" font-family="{FONT}" font-weight="bold" '
+                     f'font-size="10.5" text-anchor="middle" fill="#ffffff">{n}</text>') if len(strokes) > 1 else ""
+            layers["start"].insert(0, f'<circle cx="{sx:.2f}" cy="{sy:.2f}" r="7.5"/>{label}')
+    return (f'<g transform="translate({ox:.2f} {oy:.2f}) scale({k:.4f})" fill="none" stroke-linecap="round" '
+            f'stroke-linejoin="round">'
+            f'<g stroke="{INK}" stroke-width="{TRACK + 5}">{"".join(layers["outline"])}</g>'
+            f'<g stroke="#ffffff" stroke-width="{TRACK}">{"".join(layers["track"])}</g>'
+            f'<g stroke="{ink}" stroke-width="2.6" stroke-dasharray="0.1 6">{"".join(layers["middle"])}</g>'
+            f'<g fill="{ink}">{"".join(layers["arrow"])}</g>'
+            f'<g fill="{ink}" stroke="#ffffff" stroke-width="1.5">{"".join(layers["start"])}</g></g>')
+
+
 def letter_pair(n):
     """The capital and small letter of letter n, 0 for a: 'N n'."""
     if not 0 <= n < 26:
@@ -222,41 +362,116 @@ def letter_pair(n):
 # the short hyphen that stands for it in the tables.
 SIGNS = {"-": "\u2212"}
 
-# Andika Bold letters far wider than the average one, in em; "W w" would
-# otherwise run off its box.
+# The font the glyphs are drawn in, read for its advance widths so that a
+# word is sized to fit its box; without the file, widths are estimated.
+FONT_FILE = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"
+# Estimates of Andika Bold's widths in em, where the font file is missing.
 WIDE = {"W": 1.05, "M": 0.92, "m": 0.87, "w": 0.78}
+# Room left at each side of a word for the overhang of its ink and outline.
+TEXT_MARGIN = 0.04
+
+
+def font_advances(path):
+    """Advance width in em of each character of a TrueType font (its cmap
+    format 4 and hmtx tables), {} if the file cannot be read."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+        tables = {}
+        for i in range(struct.unpack(">H", data[4:6])[0]):
+            tag, _, off, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+            tables[tag] = off
+        upem = struct.unpack(">H", data[tables[b"head"] + 18:tables[b"head"] + 20])[0]
+        metrics = struct.unpack(">H", data[tables[b"hhea"] + 34:tables[b"hhea"] + 36])[0]
+        hmtx = tables[b"hmtx"]
+        adv = [struct.unpack(">H", data[hmtx + 4 * i:hmtx + 4 * i + 2])[0] / upem for i in range(metrics)]
+        cmap = tables[b"cmap"]
+        widths = {}
+        for i in range(struct.unpack(">H", data[cmap + 2:cmap + 4])[0]):
+            _, _, off = struct.unpack(">HHI", data[cmap + 4 + 8 * i:cmap + 12 + 8 * i])
+            sub = cmap + off
+            if struct.unpack(">H", data[sub:sub + 2])[0] != 4:
+                continue
+            n2 = struct.unpack(">H", data[sub + 6:sub + 8])[0]
+            n = n2 // 2
+            ends = struct.unpack(f">{n}H", data[sub + 14:sub + 14 + n2])
+            starts = struct.unpack(f">{n}H", data[sub + 16 + n2:sub + 16 + 2 * n2])
+            deltas = struct.unpack(f">{n}h", data[sub + 16 + 2 * n2:sub + 16 + 3 * n2])
+            ranges_at = sub + 16 + 3 * n2
+            ranges = struct.unpack(f">{n}H", data[ranges_at:ranges_at + n2])
+            for k in range(n):
+                for c in range(starts[k], min(ends[k], 0x2FFF) + 1):
+                    if ranges[k] == 0:
+                        g = (c + deltas[k]) & 0xFFFF
+                    else:
+                        at = ranges_at + 2 * k + ranges[k] + 2 * (c - starts[k])
+                        g = struct.unpack(">H", data[at:at + 2])[0]
+                        g = (g + deltas[k]) & 0xFFFF if g else 0
+                    if g:
+                        widths.setdefault(chr(c), adv[min(g, metrics - 1)])
+            break
+        return widths
+    except (OSError, KeyError, struct.error, IndexError, ZeroDivisionError):
+        return {}
+
+
+@functools.lru_cache(maxsize=1)
+def advances():
+    return font_advances(FONT_FILE)
 
 
 def line_ems(line, char_em):
-    return sum(WIDE.get(c, char_em) for c in line)
+    known = advances()
+    return sum(known.get(c, WIDE.get(c, char_em)) for c in line)
 
 
 def fit_text(text, w, h, max_lines=3, char_em=0.58, line_em=1.15):
     """Lines and font size that fit the words into w x h."""
     words = text.split() or [""]
     best = ([text], 1.0)
+    usable = w * (1 - 2 * TEXT_MARGIN)
     # Short words and symbols ("< = >") stay on one line.
     most = 1 if len(text) <= 10 else min(max_lines, len(words))
     for n in range(1, most + 1):
-        # Greedy split into n lines of about equal length.
-        per = max(1, -(-sum(len(x) + 1 for x in words) // n))
-        lines, cur = [], ""
-        for word in words:
-            if cur and len(cur) + 1 + len(word) > per and len(lines) < n - 1:
-                lines.append(cur)
-                cur = word
-            else:
-                cur = f"{cur} {word}".strip()
-        lines.append(cur)
+        lines = split_lines(words, n)
         longest = max(line_ems(x, char_em) for x in lines) or char_em
-        size = min(w / longest, h / (len(lines) * line_em))
+        size = min(usable / longest, h / (len(lines) * line_em))
         if size > best[1]:
             best = (lines, size)
     return best
 
 
-def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None):
-    lines, size = fit_text(text, w, h)
+def split_lines(words, n):
+    """Greedy split into n lines of about equal length."""
+    per = max(1, -(-sum(len(x) + 1 for x in words) // n))
+    lines, cur = [], ""
+    for word in words:
+        if cur and len(cur) + 1 + len(word) > per and len(lines) < n - 1:
+            lines.append(cur)
+            cur = word
+        else:
+            cur = f"{cur} {word}".strip()
+    lines.append(cur)
+    return lines
+
+
+def lines_at(text, w, h, size, char_em=0.58, line_em=1.15):
+    """The fewest lines that set the words at this size inside w x h (a size
+    no bigger than fit_text's for them)."""
+    words = text.split() or [""]
+    usable = w * (1 - 2 * TEXT_MARGIN)
+    for n in range(1, len(words) + 1):
+        lines = split_lines(words, n)
+        if max(line_ems(x, char_em) for x in lines) * size <= usable + 1e-6 and n * line_em * size <= h + 1e-6:
+            return lines
+    return fit_text(text, w, h)[0]
+
+
+def text_svg(text, x, y, w, h, fill, weight="bold", stroke=None, size=None):
+    if size is None:
+        lines, size = fit_text(text, w, h)
+    else:
+        lines = lines_at(text, w, h, size)
     # The middle of a line sits about a third of the size above its baseline.
     top = y + h / 2 - (len(lines) - 1) * size * 1.15 / 2 + size * 0.33
     stroke_attr = (f' stroke="{stroke}" stroke-width="{max(1.0, size * 0.03):.2f}" paint-order="stroke"'
@@ -286,6 +501,20 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
     """SVG for one piece of art, fitted into the rectangle, aspect kept."""
     if art.startswith("emoji:"):
         return fitted_svg(x, y, w, h, emoji_body(svg_dir, art[len("emoji:"):]))
+    if art.startswith("group:"):
+        # A few things together (a heap of vegetables): the first ones at the
+        # back side by side, the last in front of them.
+        codes = art[len("group:"):].split("+")
+        if not 2 <= len(codes) <= 4:
+            raise ValueError(f"a group of {len(codes)} pictures")
+        k = 0.62
+        back = codes[:-1]
+        parts = []
+        for i, code in enumerate(back):
+            left = 0.0 if len(back) == 1 else i * (1 - k) / (len(back) - 1)
+            parts.append(fitted_svg(x + left * w, y + 0.04 * h, k * w, k * h, emoji_body(svg_dir, code)))
+        parts.append(fitted_svg(x + (1 - k) / 2 * w, y + (1 - k) * h, k * w, k * h, emoji_body(svg_dir, codes[-1])))
+        return "".join(parts)
     if art.startswith("shape:"):
         name = art[len("shape:"):]
         if name not in SHAPES:
@@ -332,15 +561,41 @@ def art_svg(art, sprite, label, x, y, w, h, svg_dir):
         if not 0 < r <= min(w, h) / 2:
             raise ValueError(f"a dot of {r} does not fit")
         return f'<circle cx="{x + w / 2:.2f}" cy="{y + h / 2:.2f}" r="{r:.2f}" fill="{INK}"/>'
+    if art == "trace":
+        if not label.strip():
+            raise ValueError("nothing to trace")
+        return trace_svg(label, x, y, w, h, colour(sprite, GLYPH_PALETTE))
     if art == "label":
         if not label.strip():
             raise ValueError("no word to draw")
-        return text_svg(SIGNS.get(label, label), x, y, w, h, colour(sprite, PALETTE), stroke=INK)
+        return text_svg(SIGNS.get(label, label), x, y, w, h, colour(sprite, GLYPH_PALETTE), stroke=INK)
     raise ValueError(f"unknown art {art!r}")
 
 
-def card_svg(label, name, x, y, w, h, art=None):
-    """A rounded card with the word, and the art above it when there is art."""
+def card_text_box(w, h, with_art):
+    """Width and height of the words' place on a card of w x h."""
+    inner = min(w, h) * 0.12
+    return w - 2 * inner, (h - 2 * inner) * (0.3 if with_art else 1.0)
+
+
+def text_sizes(rows, mapping):
+    """sprite -> the size of its card's words, for the cards of a size
+    group: all set at the size that fits the longest of them."""
+    best, groups = {}, {}
+    for row in rows:
+        group = mapping.size_group(row["name"])
+        found = mapping.find(row["name"])
+        if group is None or found is None or not row["label"].strip():
+            continue
+        size = fit_text(row["label"], *card_text_box(row["w"], row["h"], found[1] != WORD))[1]
+        groups.setdefault(group, []).append(row["name"])
+        best[group] = min(best.get(group, size), size)
+    return {name: best[group] for group, names in groups.items() for name in names}
+
+
+def card_svg(label, name, x, y, w, h, art=None, size=None):
+    """A rounded card with the word, and the art above it when there is art;
+    the word at the size given, or the biggest that fits."""
     pad = min(w, h) * 0.04
     r = min(w, h) * 0.14
     parts = [f'<rect x="{x + pad:.2f}" y="{y + pad:.2f}" width="{w - 2 * pad:.2f}" '
@@ -351,11 +606,11 @@ def card_svg(label, name, x, y, w, h, art=None):
         art_h = (h - 2 * inner) * 0.7
         parts.append(art(x + inner, y + inner, w - 2 * inner, art_h))
         parts.append(text_svg(label, x + inner, y + inner + art_h, w - 2 * inner,
-                              h - 2 * inner - art_h, INK))
+                              h - 2 * inner - art_h, INK, size=size))
     elif art is not None:
         parts.append(art(x + inner, y + inner, w - 2 * inner, h - 2 * inner))
     elif label.strip():
-        parts.append(text_svg(label, x + inner, y + inner, w - 2 * inner, h - 2 * inner, INK))
+        parts.append(text_svg(label, x + inner, y + inner, w - 2 * inner, h - 2 * inner, INK, size=size))
     return "".join(parts)
 
 
@@ -394,7 +649,7 @@ def picture_body(key, row, mapping, sprites, svg_dir):
                 return art_svg(art, owner, art_label, x, y, bw, bh, svg_dir)
 
             if art == WORD:
-                body = card_svg(label, name, 0, 0, w, h)
+                body = card_svg(label, name, 0, 0, w, h, size=row.get("text_size"))
             elif look == "picture":
                 body = draw(0, 0, w, h)
             elif look == "silhouette":
@@ -402,9 +657,20 @@ def picture_body(key, row, mapping, sprites, svg_dir):
                         f'height="{h}"><feFlood flood-color="{SILHOUETTE}"/>'
                         f'<feComposite in2="SourceAlpha" operator="in"/></filter>'
                         f'<g filter="url(#shadow)">{draw(0, 0, w, h)}</g>')
+            elif look == "mark":
+                # The outline in the pale tint, the art's dark lines a little
+                # darker, so that the mark is still an ear or a speaker.
+                r, g, b = (int(MARK_LINE[i:i + 2], 16) / 255 for i in (1, 3, 5))
+                body = (f'<filter id="mark" filterUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}" '
+                        f'color-interpolation-filters="sRGB"><feFlood flood-color="{MARK}"/>'
+                        f'<feComposite in2="SourceAlpha" operator="in" result="patch"/>'
+                        f'<feColorMatrix in="SourceGraphic" type="matrix" values="0 0 0 0 {r:.4f} 0 0 0 0 {g:.4f} '
+                        f'0 0 0 0 {b:.4f} -0.2126 -0.7152 -0.0722 1 0" result="lines"/>'
+                        f'<feMerge><feMergeNode in="patch"/><feMergeNode in="lines"/></feMerge></filter>'
+                        f'<g filter="url(#mark)">{draw(0, 0, w, h)}</g>')
             else:
                 draw(0, 0, w, h)  # fail here, not inside the card, if the art is bad
-                body = card_svg(label, name, 0, 0, w, h, draw)
+                body = card_svg(label, name, 0, 0, w, h, draw, size=row.get("text_size"))
     except (OSError, ValueError) as e:
         fallback = str(e)
         body = None
@@ -528,6 +794,8 @@ def main(argv=None):
         row.setdefault("label", "")
         sprites[name] = row
 
+    for name, size in text_sizes(list(sprites.values()), mapping).items():
+        sprites[name]["text_size"] = size
     cache = pipeline.Cache(os.path.join(args.out, ".cache.json"))
     todo, kept, pictures, words, cards = [], 0, 0, 0, 0
     for name, row in sprites.items():

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Voice clips for every row of the sound table.
 
-Speech and songs are spoken by Festival with its HTS voice (slower than
-usual, a little higher), effects are made with sox. Every clip is brought to
+Speech and songs are spoken by Festival with its HTS voice (a little
+higher; sentences and songs slower than usual, letters, numbers, signs and
+short words at an even pace, to keep up with the tiles that pop in every
+third of a second), effects are made with sox. Speech starts at its first
+sound and ends with its last: no silence before or after. Every clip is brought to
 the same loudness and written as OUT/<name>.wav (16-bit PCM: a clip loads
 with no decoding, so a screen full of talking letters opens at once). Only rows whose words or
 settings changed are made again. A row that fails is logged and skipped.
@@ -26,15 +29,23 @@ RATE = 44100
 TARGET_RMS_DB = -20.0   # every clip as loud as the others
 PEAK_CEILING_DB = -1.0  # and never clipped
 
-# A slow, clear, friendly voice; songs a little slower and brighter still.
+# A slow, clear, friendly voice; songs a little slower and brighter still;
+# a few words ("B", "seven", "is equal to") at the voice's own pace.
 FESTIVAL = {
     "speech": {"voice": "cmu_us_slt_arctic_hts", "rate": 0.8, "semitones": 2.0},
+    "short": {"voice": "cmu_us_slt_arctic_hts", "rate": 0.9, "semitones": 2.0},
     "song": {"voice": "cmu_us_slt_arctic_hts", "rate": 0.75, "semitones": 3.0},
 }
 ESPEAK = {
     "speech": {"voice": "en-us+f3", "wpm": 130, "pitch": 60},
+    "short": {"voice": "en-us+f3", "wpm": 145, "pitch": 60},
     "song": {"voice": "en-us+f3", "wpm": 120, "pitch": 70},
 }
+SHORT_WORDS = 3  # at most this many spoken words: the even pace
+# Spoken clips: mono at one rate, cut to their first and last sound, with
+# 5 ms fades so that the cuts do not click.
+SHAPE = ["silence", "1", "0.02", "0.1%", "fade", "0.005", "reverse",
+         "silence", "1", "0.02", "0.1%", "fade", "0.005", "reverse"]
 
 # Effects: sox synth recipes, picked by words in the row's name or words.
 # Each recipe is the argument list after `sox -n -r RATE -c 1 OUT`.
@@ -89,6 +100,14 @@ def spoken_text(words):
     return "".join(out).strip()
 
 
+def pace(kind, text):
+    """The voice setting of a spoken row: its kind, or "short" for speech of a
+    few words."""
+    if kind == "speech" and len(re.findall(r"[A-Za-z']+", text)) <= SHORT_WORDS:
+        return "short"
+    return kind
+
+
 def effect_recipe(name, words):
     found = set(re.findall(r"[a-z]+", (name + " " + words).lower()))
     for keys, recipe in EFFECTS:
@@ -102,7 +121,7 @@ def synth_available(synth):
 
 
 def speak(synth, kind, text, tmp):
-    """Writes the raw speech to tmp/raw.wav."""
+    """Writes the raw speech to tmp/raw.wav; kind is a voice setting."""
     raw = os.path.join(tmp, "raw.wav")
     if synth == "festival":
         s = FESTIVAL[kind]
@@ -146,12 +165,9 @@ def make_clip(row, synth, out_dir):
                            + effect_recipe(name, row["words"]),
                            check=True, capture_output=True)
         else:
-            raw = speak(synth, kind, spoken_text(row["words"]), tmp)
-            # Mono at one rate, trimmed, with a short breath before and after.
-            subprocess.run(["sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped,
-                            "silence", "1", "0.02", "0.1%", "reverse",
-                            "silence", "1", "0.02", "0.1%", "reverse",
-                            "pad", "0.08", "0.2"],
+            text = spoken_text(row["words"])
+            raw = speak(synth, pace(kind, text), text, tmp)
+            subprocess.run(["sox", raw, "-r", str(RATE), "-c", "1", "-b", "16", shaped] + SHAPE,
                            check=True, capture_output=True)
         peak, rms = levels(shaped)
         gain = min(TARGET_RMS_DB - rms, PEAK_CEILING_DB - peak)
@@ -169,8 +185,9 @@ def settings_for(row, synth):
     kind = row["kind"]
     if kind == "effect":
         return {"effect": effect_recipe(row["name"], row["words"]), "rate": RATE}
-    voice = FESTIVAL[kind] if synth == "festival" else ESPEAK[kind]
-    return {"synth": synth, "voice": voice, "text": spoken_text(row["words"]), "rate": RATE}
+    text = spoken_text(row["words"])
+    voice = (FESTIVAL if synth == "festival" else ESPEAK)[pace(kind, text)]
+    return {"synth": synth, "voice": voice, "text": text, "rate": RATE, "shape": SHAPE}
 
 
 def main(argv=None):

@@ -11,6 +11,9 @@
 
 namespace mc::bench {
 
+using namespace mc::content;
+using namespace mc::rt;
+
 class BenchWorld {
 public:
     BenchWorld() : null_(nullptr), platform_(null_, "linux"), world_(content::app(), platform_.platform()) {

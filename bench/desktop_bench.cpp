@@ -20,7 +20,7 @@ namespace {
 
 struct Menu {
     std::unique_ptr<mc::sdl::Desktop> desktop;
-    std::unique_ptr<mc::World> world;
+    std::unique_ptr<mc::rt::World> world;
     mc::sdl::SdlRenderer* renderer = nullptr;
 };
 
@@ -35,7 +35,7 @@ Menu openApp() {
         return m;
     }
     m.renderer = static_cast<mc::sdl::SdlRenderer*>(m.desktop->platform().renderer);
-    m.world = std::make_unique<mc::World>(mc::content::app(), m.desktop->platform());
+    m.world = std::make_unique<mc::rt::World>(mc::content::app(), m.desktop->platform());
     m.world->start();
     m.world->frame({});
     return m;
@@ -132,7 +132,7 @@ BENCHMARK(BM_DrawPadStrokeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 struct Letters {
     explicit Letters(mc::sdl::SdlRenderer* renderer)
         : world(mc::content::app(), [&] {
-              mc::Platform p = hp.platform();
+              mc::rt::Platform p = hp.platform();
               p.renderer = renderer;
               return p;
           }()),
@@ -147,9 +147,9 @@ struct Letters {
         runner.run(in);
     }
     std::ostringstream trace;
-    mc::HeadlessPlatform hp{trace, "linux"};
-    mc::World world;
-    mc::ScriptRunner runner;
+    mc::rt::HeadlessPlatform hp{trace, "linux"};
+    mc::rt::World world;
+    mc::rt::ScriptRunner runner;
 };
 
 void BM_FloatingLettersFrame(benchmark::State& state) {
@@ -161,7 +161,7 @@ void BM_FloatingLettersFrame(benchmark::State& state) {
     static Letters letters(m.renderer);
     const bool present = state.range(0) != 0;
     for (auto _ : state) {
-        letters.runner.execute(mc::Command{mc::Command::Op::Frames, 1});
+        letters.runner.execute(mc::rt::Command{mc::rt::Command::Op::Frames, 1});
         if (m.renderer->takeChanged() && present) m.renderer->present();
         letters.trace.str("");
     }
@@ -186,11 +186,11 @@ BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
 // each of its items is tapped once (found by a headless run).
 struct Busiest {
     std::string screen;
-    std::vector<const mc::SoundDef*> sounds;
+    std::vector<const mc::rt::SoundDef*> sounds;
 };
 
 Busiest busiestScreen() {
-    const mc::Content& c = mc::content::app();
+    const mc::rt::Content& c = mc::content::app();
     Busiest b;
     size_t most = 0;
     for (const auto& s : c.screens) {
@@ -202,11 +202,11 @@ Busiest busiestScreen() {
         }
     }
     std::ostringstream trace;
-    mc::HeadlessPlatform hp(trace, "linux");
-    mc::World w(c, hp.platform());
+    mc::rt::HeadlessPlatform hp(trace, "linux");
+    mc::rt::World w(c, hp.platform());
     hp.attach(&w);
     w.start();
-    mc::ScriptRunner runner(w, &hp, trace);
+    mc::rt::ScriptRunner runner(w, &hp, trace);
     std::string script = "goto " + b.screen + "\nframes 60\n";
     for (const auto& p : c.screens[static_cast<size_t>(w.screenIndexOf(b.screen))].items)
         script += "tap " + p.kind + "\nframes 2\n";
@@ -240,8 +240,8 @@ void BM_LoadBusiestScreen(benchmark::State& state) {
             state.SkipWithError("no window");
             return;
         }
-        mc::Platform p = m.desktop->platform();
-        mc::World& world = *m.world;
+        mc::rt::Platform p = m.desktop->platform();
+        mc::rt::World& world = *m.world;
         mc::sdl::SdlRenderer* renderer = m.renderer;
         world.requestScreenAtFrameEnd(b.screen);
         state.ResumeTiming();

@@ -19,9 +19,9 @@ protected:
 struct Rig {
     NullBuf buf;
     std::ostream out{&buf};
-    mc::HeadlessPlatform platform{out, "linux"};
-    mc::World world;
-    explicit Rig(const mc::Content& c) : world(c, platform.platform()) {
+    mc::rt::HeadlessPlatform platform{out, "linux"};
+    mc::rt::World world;
+    explicit Rig(const mc::rt::Content& c) : world(c, platform.platform()) {
         platform.attach(&world);
         world.start();
     }
@@ -42,8 +42,8 @@ BENCHMARK(BM_MainMenuFrame);
 // A synthetic screen of 200 of the app's own talking cards, tapped about
 // five times a second.
 void BM_TwoHundredTalkingItemsFrame(benchmark::State& state) {
-    mc::Content c = mc::content::build();
-    mc::ScreenDef s{"rm_busy", {}};
+    mc::rt::Content c = mc::content::build();
+    mc::rt::ScreenDef s{"rm_busy", {}};
     for (int i = 0; i < 200; ++i) {
         const std::string kind = std::string("obj_abc_") + static_cast<char>('a' + i % 26);
         s.items.push_back({kind, 60.0 + (i % 20) * 90, 100.0 + (i / 20) * 90, 0, 0.3, 0.3});
@@ -66,7 +66,7 @@ BENCHMARK(BM_TwoHundredTalkingItemsFrame);
 // world, open the first screen and run one frame.
 void BM_StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        mc::Content c = mc::content::build();
+        mc::rt::Content c = mc::content::build();
         Rig rig(c);
         rig.frame();
         benchmark::DoNotOptimize(rig.world.frameNumber());

@@ -13,7 +13,7 @@ void Dragging(benchmark::State& state, const std::string& screen, const std::str
     mc::bench::BenchWorld b;
     b.open(screen);
     for (int i = 0; i < 30; ++i) b.step();
-    const mc::Item* p = b.world().first(piece);
+    const mc::rt::Item* p = b.world().first(piece);
     if (!p) {
         state.SkipWithError("no piece to drag");
         return;

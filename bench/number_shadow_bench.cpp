@@ -11,7 +11,7 @@ void NumberShadowDraggingANumeral(benchmark::State& state) {
     b.open("rmnumshadow1");
     for (int i = 0; i < 15; ++i) b.step();
     b.step({237, 843, true, false});
-    const mc::Item* held = b.world().first("obj_num_shadow_color_4");
+    const mc::rt::Item* held = b.world().first("obj_num_shadow_color_4");
     if (!held || b.world().count("obj_num_shadow_1") != 1) state.SkipWithError("the sheet is not laid out");
     double x = 300;
     for (auto _ : state) {

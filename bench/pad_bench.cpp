@@ -12,12 +12,12 @@ namespace {
 using mc::bench::BenchWorld;
 
 // The pad with the largest brush and the pointer held at (x, y).
-mc::DrawingPad* padWithLargestBrush(BenchWorld& b, double x, double y) {
+mc::pad::DrawingPad* padWithLargestBrush(BenchWorld& b, double x, double y) {
     b.open("rm_c_animals_01");
     b.tap(96, 296);
     b.tap(624, 296);
     b.step({x, y, true, false});
-    auto* pad = dynamic_cast<mc::DrawingPad*>(b.world().first("obj_notepad"));
+    auto* pad = dynamic_cast<mc::pad::DrawingPad*>(b.world().first("obj_notepad"));
     return pad && pad->state().brushsize == 22 ? pad : nullptr;
 }
 
@@ -44,7 +44,7 @@ void PadCornerToCornerFrame(benchmark::State& state) {
     bool far = false;
     for (auto _ : state) {
         far = !far;
-        b.step(far ? mc::FrameInput{1728, 1080} : mc::FrameInput{192, 0});
+        b.step(far ? mc::rt::FrameInput{1728, 1080} : mc::rt::FrameInput{192, 0});
     }
 }
 BENCHMARK(PadCornerToCornerFrame)->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,8 @@ void QuizCardTurningWrongCardShaking(benchmark::State& state) {
     mc::bench::BenchWorld b;
     b.open("rm_alphabet_quiz_1");
     for (int i = 0; i < 10; ++i) b.step();
-    const mc::Item* right = nullptr;
-    const mc::Item* wrong = nullptr;
+    const mc::rt::Item* right = nullptr;
+    const mc::rt::Item* wrong = nullptr;
     for (const auto& it : b.world().items()) {
         if (it->kindName().rfind("obj_alphabet_quiz_main_", 0) == 0) right = it.get();
         if (!wrong && it->kindName().rfind("obj_alphabet_quiz_dump_", 0) == 0) wrong = it.get();

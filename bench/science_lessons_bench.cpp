@@ -10,8 +10,8 @@
 
 namespace {
 
-std::pair<double, double> centre(mc::World& w, const char* kind) {
-    const mc::Item* it = w.first(kind);
+std::pair<double, double> centre(mc::rt::World& w, const char* kind) {
+    const mc::rt::Item* it = w.first(kind);
     return it ? std::pair{it->x, it->y} : std::pair{-1.0, -1.0};
 }
 
@@ -49,7 +49,7 @@ void ExpressionsShaking(benchmark::State& state) {
     for (auto _ : state) {
         // A release on each card every ten frames: both always shake, and
         // each speaks twenty frames after the last release.
-        mc::FrameInput in;
+        mc::rt::FrameInput in;
         if (frame % 10 == 0) in = {ailing.first, ailing.second, false, true};
         if (frame % 10 == 5) in = {angry.first, angry.second, false, true};
         b.step(in);

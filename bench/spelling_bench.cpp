@@ -6,17 +6,17 @@
 #include <string>
 
 #include "bench/bench_world.h"
-#include "lessons/spelling/popin.h"
+#include "kit/popin.h"
 
 namespace {
 
 // The number spelling screen with the most family members.
 std::string longestNumberScreen() {
-    const mc::Content& c = mc::content::app();
+    const mc::rt::Content& c = mc::content::app();
     std::string best;
     size_t most = 0;
     for (int n = 1; n <= 100; ++n) {
-        const std::string name = mc::numberSpellingScreen(n);
+        const std::string name = mc::kit::numberSpellingScreen(n);
         for (const auto& s : c.screens)
             if (s.name == name && s.items.size() > most) {
                 most = s.items.size();
@@ -27,10 +27,10 @@ std::string longestNumberScreen() {
 }
 
 // The last member of the family on the current screen.
-const mc::PopInSequencer* lastMember(mc::World& w) {
-    const mc::PopInSequencer* last = nullptr;
+const mc::kit::PopInSequencer* lastMember(mc::rt::World& w) {
+    const mc::kit::PopInSequencer* last = nullptr;
     for (const auto& it : w.items())
-        if (const auto* m = dynamic_cast<const mc::PopInSequencer*>(it.get())) last = m;
+        if (const auto* m = dynamic_cast<const mc::kit::PopInSequencer*>(it.get())) last = m;
     return last;
 }
 
@@ -38,7 +38,7 @@ void NumberSpellingReveal(benchmark::State& state) {
     mc::bench::BenchWorld b;
     const std::string screen = longestNumberScreen();
     b.open(screen);
-    const mc::PopInSequencer* last = lastMember(b.world());
+    const mc::kit::PopInSequencer* last = lastMember(b.world());
     if (!last) state.SkipWithError("no pop-in family");
     for (auto _ : state) {
         b.step();

@@ -8,13 +8,18 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "cli/window.h"
 #include "content/content.h"
+#include "runtime/file_out.h"
 #include "runtime/headless/headless.h"
 #include "runtime/headless/script.h"
 #include "runtime/world.h"
@@ -50,40 +55,45 @@ std::string programDir() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// An entry point of the window module, loaded on first use; nullptr with the
+// reason in err.
+void* moduleEntry(const char* name, std::string& err) {
+    static void* lib = nullptr;
+    const std::string module = programDir() + "/" + mc::kWindowModule;
+    if (!lib) lib = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        err = "cannot load " + module + ": " + dlerror();
+        return nullptr;
+    }
+    void* entry = dlsym(lib, name);
+    if (!entry) err = module + " has no " + name;
+    return entry;
+}
+
 // The shot of a headless run needs SDL: the window module is loaded at the
 // first shot, so a run that never shoots never pays for it.
-bool headlessShot(const mc::DrawList& frame, const std::string& file, std::string& err) {
+bool headlessShot(const mc::rt::DrawList& frame, const std::string& file, std::string& err) {
     static mc::ShotMain entry = nullptr;
-    if (!entry) {
-        const std::string module = programDir() + "/" + mc::kWindowModule;
-        void* lib = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            err = std::string("cannot load the drawing: ") + dlerror();
-            return false;
-        }
-        entry = reinterpret_cast<mc::ShotMain>(dlsym(lib, mc::kShotEntry));
-        if (!entry) {
-            err = module + " has no " + mc::kShotEntry;
-            return false;
-        }
-    }
+    if (!entry) entry = reinterpret_cast<mc::ShotMain>(moduleEntry(mc::kShotEntry, err));
+    if (!entry) return false;
     const mc::ShotArgs args{&frame, file.c_str(), &err};
     return entry(&args);
 }
 
 int runWindow(const mc::WindowArgs& args) {
-    const std::string module = programDir() + "/" + mc::kWindowModule;
-    void* lib = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::cerr << "mirtlecove: cannot load the window: " << dlerror() << " (--headless runs without a window)\n";
-        return 1;
-    }
-    auto entry = reinterpret_cast<mc::WindowMain>(dlsym(lib, mc::kWindowEntry));
+    std::string err;
+    auto entry = reinterpret_cast<mc::WindowMain>(moduleEntry(mc::kWindowEntry, err));
     if (!entry) {
-        std::cerr << "mirtlecove: " << module << " has no " << mc::kWindowEntry << "\n";
+        std::cerr << "mirtlecove: " << err << " (--headless runs without a window)\n";
         return 1;
     }
     return entry(&args);
+}
+
+// A seed is digits only: no sign, no spaces, nothing after.
+bool readSeed(std::string_view text, uint64_t& seed) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
 }  // namespace
@@ -97,36 +107,32 @@ int main(int argc, char** argv) {
     bool fullscreen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&](const char* flag) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)flag;
-            return argv[++i];
+        std::string missing;
+        // The flag's value, or nothing with the usage line saying what it needs.
+        auto value = [&](const char* needs) -> const char* {
+            if (i + 1 < argc) return argv[++i];
+            missing = a + " needs " + needs;
+            return nullptr;
         };
         if (a == "--headless") {
             headless = true;
         } else if (a == "--script") {
-            const char* v = value("--script");
-            if (!v) return usage("--script needs a file name or -");
+            const char* v = value("a file name or -");
+            if (!v) return usage(missing.c_str());
             script = v;
         } else if (a == "--seed") {
-            const char* v = value("--seed");
-            if (!v) return usage("--seed needs a number");
-            try {
-                size_t used = 0;
-                seed = std::stoull(v, &used);
-                if (used != std::string(v).size()) return usage("--seed needs a number");
-            } catch (...) {
-                return usage("--seed needs a number");
-            }
+            const char* v = value("a number");
+            if (!v) return usage(missing.c_str());
+            if (!readSeed(v, seed)) return usage("--seed needs a number");
         } else if (a == "--assets") {
-            const char* v = value("--assets");
-            if (!v) return usage("--assets needs a directory");
+            const char* v = value("a directory");
+            if (!v) return usage(missing.c_str());
             assets = v;
         } else if (a == "--fullscreen") {
             fullscreen = true;
         } else if (a == "--os") {
-            const char* v = value("--os");
-            if (!v) return usage("--os needs a name");
+            const char* v = value("a name");
+            if (!v) return usage(missing.c_str());
             os = v;
         } else {
             return usage(("unknown argument " + a).c_str());
@@ -140,6 +146,11 @@ int main(int argc, char** argv) {
     if (script == "-") {
         in = &std::cin;
     } else if (!script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) {
+            std::cerr << "mirtlecove: cannot read script " << script << ": it is a directory\n";
+            return 2;
+        }
         file.open(script);
         if (!file) {
             std::cerr << "mirtlecove: cannot read script " << script << "\n";
@@ -153,18 +164,29 @@ int main(int argc, char** argv) {
         const mc::WindowArgs args{assets.c_str(), os.c_str(), fullscreen, seed, in};
         return runWindow(args);
     }
-    mc::HeadlessPlatform platform(std::cout, os);
-    mc::World world(mc::content::app(), platform.platform(), seed);
+    // The trace goes out through a buffer that keeps the reason of a failed
+    // write: a trace onto a full disk is a failed run.
+    mc::rt::FdOutBuf traceOut(STDOUT_FILENO);
+    std::ostream trace(&traceOut);
+    auto traceWritten = [&](std::string& err) {
+        if (traceOut.error().empty()) return true;
+        err = "mirtlecove: cannot write the trace: " + traceOut.error();
+        return false;
+    };
+    mc::rt::HeadlessPlatform platform(trace, os);
+    mc::rt::World world(mc::content::app(), platform.platform(), seed);
     platform.attach(&world);
     world.start();
-    mc::ScriptRunner runner(world, &platform, std::cout);
-    mc::ScriptHooks hooks;
+    mc::rt::ScriptRunner runner(world, &platform, trace);
+    mc::rt::ScriptHooks hooks;
     hooks.shot = [&](const std::string& png, std::string& err) {
         return headlessShot(platform.renderer().lastFrame(), png, err);
     };
-    mc::RunResult result;
+    hooks.output = traceWritten;
+    mc::rt::RunResult result;
     if (in) result = runner.run(*in, &hooks);
-    std::cout.flush();
+    trace.flush();
+    if (result.status == 0 && !traceWritten(result.error)) result.status = 1;
     if (result.status != 0) std::cerr << result.error << "\n";
     return result.status;
 }

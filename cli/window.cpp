@@ -20,9 +20,9 @@ extern "C" __attribute__((visibility("default"))) int mirtlecove_window_main(con
         std::cerr << "mirtlecove: " << err << " (--headless runs without a window)\n";
         return 1;
     }
-    mc::World world(*content.get(), desktop->platform(), args->seed);
+    mc::rt::World world(*content.get(), desktop->platform(), args->seed);
     world.start();
-    mc::RunResult result;
+    mc::rt::RunResult result;
     if (args->script)
         result = desktop->runScript(world, *args->script, std::cout);
     else
@@ -33,7 +33,7 @@ extern "C" __attribute__((visibility("default"))) int mirtlecove_window_main(con
 }
 
 namespace {
-class StderrLog final : public mc::Logger {
+class StderrLog final : public mc::rt::Logger {
 public:
     void log(std::string_view line) override { std::cerr << "mirtlecove: " << line << '\n'; }
 };

@@ -6,9 +6,11 @@
 #include <istream>
 #include <string>
 
-namespace mc {
-
+namespace mc::rt {
 struct DrawList;
+}  // namespace mc::rt
+
+namespace mc {
 
 struct WindowArgs {
     const char* assets;  // "" = <program's directory>/assets
@@ -25,7 +27,7 @@ inline constexpr const char* kWindowEntry = "mirtlecove_window_main";
 // A headless run's shot: its last frame drawn as the window's software
 // renderer draws it, written as a 1920 x 1080 PNG.
 struct ShotArgs {
-    const DrawList* frame;
+    const rt::DrawList* frame;
     const char* file;
     std::string* err;  // why, when it returns false
 };

@@ -1,7 +1,7 @@
-// The general awareness and general science screens. A thing with a
-// picture and a name card shows the picture above its card, two things a
-// screen; a sentence, a tip or a sense has a screen to itself, so that no
-// two sentences start together.
+// The general awareness and general science screens. Every thing, sentence,
+// tip or sense has a screen to itself, its picture above its card: the
+// pictures say their names by themselves, and two of them on one screen
+// would start in the same frame.
 #include <stdexcept>
 
 #include "content/builder.h"
@@ -13,13 +13,11 @@ namespace {
 
 using namespace mc::topics;
 
-// Two things a screen: pictures above, name cards below.
-constexpr double kPairX[] = {540, 1380};
-constexpr double kPictureY = 420, kPictureW = 520, kPictureH = 440;
-constexpr double kNameY = 800, kNameW = 520, kNameH = 180;
-// One thing a screen: its picture, and its sentence or name card below.
+// A picture, and its sentence or name card below.
 constexpr double kSoloPictureY = 430, kSoloPictureW = 640, kSoloPictureH = 520;
 constexpr double kSoloCardY = 830, kSoloCardW = 1100, kSoloCardH = 180;
+// A thing's name card, under its picture.
+constexpr double kNameW = 640, kNameH = 180;
 
 const TalkingRow& rowOf(const std::vector<TalkingRow>& table, const std::string& kind) {
     for (const auto& r : table)
@@ -43,25 +41,21 @@ Thing thingOf(const PairedMembers& m, const std::string& sound) {
     return t;
 }
 
-// Screens prefix + number, two things each, in the order given.
-std::vector<ScreenDef> pairScreens(Builder& b, const std::vector<Thing>& things, const std::string& prefix,
-                                   bool padded = true) {
+// Screens prefix + number, one thing each, in the order given: its picture
+// above its name card (either may be missing).
+std::vector<ScreenDef> thingScreens(Builder& b, const std::vector<Thing>& things, const std::string& prefix,
+                                    bool padded = true) {
     std::vector<ScreenDef> screens;
-    for (size_t i = 0; i < things.size(); i += 2) {
-        const size_t n = i / 2 + 1;
-        ScreenDef s{prefix + (padded ? twoDigits(n) : std::to_string(n)), {}};
-        const bool alone = i + 1 == things.size();
-        for (size_t k = 0; k < 2 && i + k < things.size(); ++k) {
-            const double x = alone ? World::kWidth / 2 : kPairX[k];
-            const Thing& t = things[i + k];
-            if (t.picture) {
-                b.talking(*t.picture, kPictureW, kPictureH);
-                s.items.push_back({t.picture->kind, x, kPictureY});
-            }
-            if (t.nameCard) {
-                b.talking(*t.nameCard, kNameW, kNameH);
-                s.items.push_back({t.nameCard->kind, x, kNameY});
-            }
+    for (size_t i = 0; i < things.size(); ++i) {
+        ScreenDef s{prefix + (padded ? twoDigits(i + 1) : std::to_string(i + 1)), {}};
+        const Thing& t = things[i];
+        if (t.picture) {
+            b.talking(*t.picture, kSoloPictureW, kSoloPictureH);
+            s.items.push_back({t.picture->kind, World::kWidth / 2, kSoloPictureY});
+        }
+        if (t.nameCard) {
+            b.talking(*t.nameCard, kNameW, kNameH);
+            s.items.push_back({t.nameCard->kind, World::kWidth / 2, kSoloCardY});
         }
         screens.push_back(std::move(s));
     }
@@ -122,7 +116,7 @@ void transport(Builder& b) {
         {"rm_transport_water_", {"snd_boat", "snd_ship"}},
     };
     for (const auto& [prefix, sounds] : runs)
-        b.run(pairScreens(b, thingsOf(vehicles(), sounds), prefix), "obj_transport_home_button");
+        b.run(thingScreens(b, thingsOf(vehicles(), sounds), prefix), "obj_transport_home_button");
 }
 
 // One tip card a screen, large.
@@ -169,9 +163,9 @@ void bodyParts(Builder& b) {
                                              "snd_liver", "snd_lungs", "snd_stomach"};
     const std::vector<std::string> outside = {"snd_head", "snd_eyes", "snd_ears", "snd_nose", "snd_tongue",
                                               "snd_chest", "snd_leg", "snd_knee", "snd_foot"};
-    b.run(pairScreens(b, thingsOf(topics::bodyParts(), inside), "rm_body_parts_internal_", false),
+    b.run(thingScreens(b, thingsOf(topics::bodyParts(), inside), "rm_body_parts_internal_", false),
           "obj_work_body_parts_menu");
-    b.run(pairScreens(b, thingsOf(topics::bodyParts(), outside), "rm_body_parts_external_", false),
+    b.run(thingScreens(b, thingsOf(topics::bodyParts(), outside), "rm_body_parts_external_", false),
           "obj_work_body_parts_menu");
 }
 
@@ -200,7 +194,7 @@ void animals(Builder& b) {
           "snd_mosquito", "snd_spider"}},
     };
     for (const auto& [prefix, sounds] : runs)
-        b.run(pairScreens(b, with(thingsOf(topics::animals(), sounds)), prefix), "obj_animals_home_button");
+        b.run(thingScreens(b, with(thingsOf(topics::animals(), sounds)), prefix), "obj_animals_home_button");
 }
 
 void livingAndNonLiving(Builder& b) {
@@ -211,10 +205,10 @@ void livingAndNonLiving(Builder& b) {
             if (!t.picture) t.picture = thingOf(topics::animals(), t.nameCard->sound).picture;
         return things;
     };
-    b.run(pairScreens(b, with(thingsOf(livingThings(), {"snd_boy", "snd_dog", "snd_butterfly", "snd_dolphin"})),
+    b.run(thingScreens(b, with(thingsOf(livingThings(), {"snd_boy", "snd_dog", "snd_butterfly", "snd_dolphin"})),
                       "rm_living_things_"),
           "obj_LN_Things_button");
-    b.run(pairScreens(b, thingsOf(livingThings(), {"snd_ball", "snd_bicycle", "snd_house", "snd_toy"}),
+    b.run(thingScreens(b, thingsOf(livingThings(), {"snd_ball", "snd_bicycle", "snd_house", "snd_toy"}),
                       "rm_non_living_things_"),
           "obj_LN_Things_button");
 }
@@ -276,11 +270,11 @@ Section awarenessScienceLessons() {
     transport(b);
     tips(b, "obj_ga_gm_", "rm_good_manners_");
     tips(b, "obj_ga_gh_", "rm_good_habits_");
-    b.run(pairScreens(b, allThings(feelings()), "rm_expressions_"), "obj_GS_home_button");
+    b.run(thingScreens(b, allThings(feelings()), "rm_expressions_"), "obj_GS_home_button");
     fiveSenses(b);
     bodyParts(b);
-    b.run(pairScreens(b, allThings(fruits()), "rm_gs_fruits_"), "obj_GS_home_button");
-    b.run(pairScreens(b, allThings(vegetables()), "rm_gs_veg_"), "obj_GS_home_button");
+    b.run(thingScreens(b, allThings(fruits()), "rm_gs_fruits_"), "obj_GS_home_button");
+    b.run(thingScreens(b, allThings(vegetables()), "rm_gs_veg_"), "obj_GS_home_button");
     animals(b);
     livingAndNonLiving(b);
     return std::move(b.section);

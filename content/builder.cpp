@@ -1,6 +1,7 @@
 #include "content/builder.h"
 
 #include <cctype>
+#include <map>
 
 namespace mc::content {
 
@@ -20,6 +21,9 @@ std::string numberWords(int n) {
 }
 
 std::string wordsOf(const std::string& sound) {
+    // Words that a sound's name runs together or spells short.
+    static const std::map<std::string, std::string> spelled = {{"snd_xray", "x-ray"}};
+    if (auto it = spelled.find(sound); it != spelled.end()) return it->second;
     static const std::string letter = "snd_alphabet_";
     if (sound.rfind(letter, 0) == 0 && sound.size() == letter.size() + 1)
         return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(sound.back()))));

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "content/content.h"
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 
 namespace mc::content {
+
+using namespace mc::kit;
 
 // Number words as a child hears them: 42 -> "forty-two", 100 -> "one hundred".
 std::string numberWords(int n);

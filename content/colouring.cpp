@@ -7,6 +7,8 @@
 
 namespace mc::content {
 
+using namespace mc::pad;
+
 namespace {
 
 // A sprite drawn from its top left corner.

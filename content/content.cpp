@@ -14,6 +14,17 @@
 
 namespace mc::content {
 
+using namespace mc::ads;
+using namespace mc::app;
+using namespace mc::english;
+using namespace mc::spelling;
+using namespace mc::topics;
+using namespace mc::pad;
+using namespace mc::matching;
+using namespace mc::number_shadow;
+using namespace mc::quiz;
+using namespace mc::sequence;
+
 namespace {
 
 std::vector<std::string>& conflictList() {
@@ -80,6 +91,7 @@ Content build() {
     registerPadKinds(c.kinds);
     registerAdsKinds(c.kinds);
     c.kinds.link();
+    for (const std::string& name : c.kinds.duplicates()) conflictList().push_back("kind " + name + " (registered twice)");
     c.globals.insert(c.globals.end(), kPadSettingNames.begin(), kPadSettingNames.end());
     // The screen order: the title first, the main menu right after it, then
     // each section's runs, every run together and in order.

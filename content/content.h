@@ -10,6 +10,8 @@
 
 namespace mc::content {
 
+using namespace mc::rt;
+
 // Everything, built once: kinds registered by every section.
 const Content& app();
 // A fresh copy of the same (what app() builds on first use).

@@ -164,7 +164,9 @@ void sightWords(Builder& b) {
     b.talking(title, 640, 140);
     std::vector<std::string> kinds;
     for (const auto& c : sightWordCards()) {
-        b.sprite(c.kind, 280, 180, c.kind.substr(std::string("obj_sight_words_").size()));
+        // The word i is the pronoun, written I.
+        const std::string word = c.kind.substr(std::string("obj_sight_words_").size());
+        b.sprite(c.kind, 280, 180, word == "i" ? "I" : word);
         b.sound(c.sound);
         kinds.push_back(c.kind);
     }

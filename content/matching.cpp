@@ -86,10 +86,12 @@ void phonicsPictureSheets(Builder& b) {
         const std::string word = b.wordsFor(p.sound);
         b.sprite(p.kind, kPicture, kPicture, word);
         b.sprite(p.filled, kPicture, kPicture, word);
+        b.sprite(phonicsPictureShadow(p), kPicture, kPicture, word);
         b.sound(p.sound);
     }
     // A screen a pair of letters: the first beside the top slots, the second
-    // beside the bottom ones; the four pictures to the right, mixed.
+    // beside the bottom ones; on each slot the shadow of the picture it
+    // takes; the four pictures to the right, mixed.
     const auto& slots = phonicsPictureSlots();
     const auto& pictures = phonicsPictures();
     const std::array<std::pair<double, double>, 4> homes = {{{1600, 768}, {1280, 384}, {1600, 384}, {1280, 768}}};
@@ -99,6 +101,11 @@ void phonicsPictureSheets(Builder& b) {
         s.items.push_back({phonicsSheetLetters()[2 * i].kind, 230, slots[0].y});
         s.items.push_back({phonicsSheetLetters()[2 * i + 1].kind, 230, slots[2].y});
         for (const auto& slot : slots) s.items.push_back({slot.kind, slot.x, slot.y});
+        // Each slot takes one picture alone: its shadow shows which.
+        for (size_t k = 0; k < 4; ++k) {
+            const DragPieceRow& p = pictures[4 * i + k];
+            s.items.push_back({phonicsPictureShadow(p), p.fillX, p.fillY});
+        }
         for (size_t k = 0; k < 4; ++k) {
             const auto [x, y] = homes[(k + i) % 4];
             s.items.push_back({pictures[4 * i + k].kind, x, y});

@@ -142,7 +142,7 @@ const std::map<std::string, std::vector<std::string>>& storyText() {
           "At last he found a pot in a garden. But the water was low, and his beak could not reach it.",
           "The crow had an idea. He picked up small stones, one by one.",
           "He dropped the stones into the pot. Plop, plop, plop! The water rose higher and higher.",
-          "Now the crow could drink. He thought hard, and he found a way."}},
+          "At last the water was high enough. The crow drank and drank, and then he flew away happy."}},
         {"hare_tortoise",
          {"A hare liked to show off. I am the fastest of all, he said, and he laughed at the slow tortoise.",
           "Let us have a race, said the tortoise. All the animals came to watch.",

@@ -7,6 +7,8 @@
 
 namespace mc::content {
 
+using namespace mc::app;
+
 namespace {
 
 struct MenuButton {
@@ -23,6 +25,19 @@ struct Menu {
     bool withLessons = false;        // placed in screen order by its lesson section
 };
 
+// The main menu's buttons for grown-ups (rate, share, close): small, quiet
+// and in a row at the top right, the lessons moved down to leave a clear band.
+constexpr std::string_view kGrownUpsMenu = "rm_Main_Menu";
+const std::vector<MenuButton>& grownUps() {
+    static const std::vector<MenuButton> b = {
+        {"obj_rating_button", "Rate"}, {"obj_share_button", "Share"}, {"obj_close_button", "Close"}};
+    return b;
+}
+
+constexpr double kGrownUpSize = 160;   // the least a finger needs
+constexpr double kGrownUpPitch = 200;  // centre to centre along the row
+constexpr double kClearBand = 60;      // how far the lessons move down
+
 const std::vector<Menu>& menus() {
     static const std::vector<Menu> m = {
         {"rm_Main_Menu", nullptr,
@@ -31,10 +46,7 @@ const std::vector<Menu>& menus() {
           {"obj_general_awareness", "Awareness"},
           {"obj_general_science", "Science"},
           {"obj_rhymes_and_stories", "Rhymes and stories"},
-          {"obj_coloring", "Colouring"},
-          {"obj_rating_button", "Rate"},
-          {"obj_share_button", "Share"},
-          {"obj_close_button", "Close"}}},
+          {"obj_coloring", "Colouring"}}},
         // English
         {"rm_English_Menu", "obj_back_menu",
          {{"obj_pre_writing_skills", "Lines"},
@@ -216,6 +228,12 @@ ScreenDef build(const Menu& m) {
     std::vector<std::string> kinds;
     for (const auto& b : m.buttons) kinds.emplace_back(b.kind);
     ScreenDef screen{m.screen, grid(kinds, 360, 330)};
+    if (m.screen == kGrownUpsMenu) {
+        for (auto& p : screen.items) p.y += kClearBand;
+        const auto& g = grownUps();
+        for (size_t i = 0; i < g.size(); ++i)
+            screen.items.push_back({g[i].kind, kNextX - kGrownUpPitch * static_cast<double>(g.size() - 1 - i), kHomeY});
+    }
     if (m.up) screen.items.push_back({m.up, kHomeX, kHomeY});
     if (m.next) screen.items.push_back({m.next, kNextX, kNextY});
     if (m.previous) screen.items.push_back({m.previous, kPreviousX, kPreviousY});
@@ -247,6 +265,7 @@ Section titleAndMenus() {
         for (const auto& b : m.buttons) s.sprites.push_back(centred(b.kind, 320, 280, b.label));
         if (!m.withLessons) s.screens.push_back(build(m));
     }
+    for (const auto& b : grownUps()) s.sprites.push_back(centred(b.kind, kGrownUpSize, kGrownUpSize, b.label));
     for (const auto& [kind, label] : smallButtons()) {
         s.sprites.push_back(centred(kind, 160, 160, label));
         // A letter step shows the letter it leads to: a picture a letter.

@@ -7,6 +7,8 @@
 
 namespace mc::content {
 
+using namespace mc::number_shadow;
+
 namespace {
 
 // The controller is never touched; it shows a small mark above the

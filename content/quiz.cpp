@@ -1,7 +1,7 @@
 // The quiz and tap worksheet screens: the letter quiz (a random question,
-// then z, which no draw asks), the number quiz, the three picture quizzes,
-// the counting sheet and the living and non-living tap sheet; their
-// sprites, sounds and the ways on that their advances take.
+// then z, which no draw asks), the number quiz (likewise, then 100), the
+// three picture quizzes, the counting sheet and the living and non-living
+// tap sheet; their sprites, sounds and the ways on that their advances take.
 #include <algorithm>
 #include <map>
 
@@ -14,12 +14,15 @@
 
 namespace mc::content {
 
+using namespace mc::quiz;
+
 namespace {
 
 constexpr double kCard = 400;      // the quiz cards and pictures, square
 constexpr double kQuestion = 300;  // the question and the voice: an ear
 constexpr double kTarget = 280;    // the tap sheet's pictures
 constexpr double kTopRightX = 1824, kTopRightY = 96;
+constexpr const char* kNumberHundredScreen = "rm_num_quiz_2";
 
 // The five praise clips, known by number.
 struct Praise {
@@ -68,9 +71,16 @@ void letterAndNumberQuizzes(Builder& b) {
         {"rm_alphabet_quiz_2", {{letterQuestion('z'), kQuestionX, kQuestionY}, {"obj_eng_work_menu", kHomeX, kHomeY}}});
     b.link(kAlphabetQuizScreen, "rm_alphabet_quiz_2");
     b.link("rm_alphabet_quiz_2", kAlphabetQuizScreen);
+    // Likewise the number quiz draws among 1 to 99; 10 moves on to the
+    // second screen, which asks for 100, and 100 comes back.
     b.section.screens.push_back(
         {kNumberQuizScreen,
          {{"obj_numbers_quiz_ctrl", kTopRightX, kTopRightY}, {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
+    b.section.screens.push_back({kNumberHundredScreen,
+                                 {{numberQuestion(100), kQuestionX, kQuestionY},
+                                  {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
+    b.link(kNumberQuizScreen, kNumberHundredScreen);
+    b.link(kNumberHundredScreen, kNumberQuizScreen);
 }
 
 // Screen n asks for word n among two others a third of the set apart, the

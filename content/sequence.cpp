@@ -4,10 +4,13 @@
 // rounds tables the controllers read.
 #include "content/builder.h"
 #include "worksheets/sequence/balloons.h"
-#include "worksheets/sequence/puzzle.h"
-#include "worksheets/sequence/random_advance.h"
+#include "worksheets/sequence/puzzles.h"
+#include "kit/random_advance.h"
 
 namespace mc::content {
+
+using namespace mc::sequence;
+using namespace mc::kit;
 
 namespace {
 

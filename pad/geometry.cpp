@@ -1,6 +1,6 @@
 #include "pad/geometry.h"
 
-namespace mc {
+namespace mc::pad {
 
 const std::vector<PaletteColour>& padPalette() {
     static const std::vector<PaletteColour> p = {
@@ -43,4 +43,4 @@ EdgeBox PadGeometry::swatchBox(int f, double scroll) const {
 
 double PadGeometry::paletteLength() const { return kSpace * static_cast<double>(padPalette().size()); }
 
-}  // namespace mc
+}  // namespace mc::pad

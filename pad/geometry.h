@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mc {
+namespace mc::pad {
 
 struct EdgeBox {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -62,4 +62,4 @@ struct PadGeometry {
     double lowestScroll() const { return H < paletteLength() ? -(paletteLength() - H) : 0; }
 };
 
-}  // namespace mc
+}  // namespace mc::pad

@@ -6,7 +6,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::pad {
 
 namespace {
 
@@ -296,4 +296,4 @@ void registerPadKinds(KindRegistry& reg) {
     registerDepthSprites(reg, colouringItems());
 }
 
-}  // namespace mc
+}  // namespace mc::pad

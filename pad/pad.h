@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "pad/geometry.h"
 #include "pad/settings.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
-
+namespace mc::rt {
 struct SpriteDef;
+}  // namespace mc::rt
+
+namespace mc::pad {
+
+using namespace mc::kit;
 
 // The pad's state, as `dump` shows it.
 struct PadFields {
@@ -95,4 +99,4 @@ const std::vector<DepthRow>& colouringItems();
 
 void registerPadKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::pad

@@ -2,7 +2,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::pad {
 
 namespace {
 double number(const World& world, const char* name) {
@@ -27,4 +27,4 @@ void writePadSettings(World& world, const std::optional<PadSettings>& s) {
     for (size_t i = 0; i < kPadSettingNames.size(); ++i) world.setGlobal(kPadSettingNames[i], values[i]);
 }
 
-}  // namespace mc
+}  // namespace mc::pad

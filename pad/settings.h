@@ -6,9 +6,13 @@
 #include <array>
 #include <optional>
 
-namespace mc {
-
+namespace mc::rt {
 class World;
+}  // namespace mc::rt
+
+namespace mc::pad {
+
+using namespace mc::rt;
 
 struct PadSettings {
     double brushsize = 16;
@@ -28,4 +32,4 @@ std::optional<PadSettings> readPadSettings(const World& world);
 // All five, or with nothing, all five not set.
 void writePadSettings(World& world, const std::optional<PadSettings>& settings);
 
-}  // namespace mc
+}  // namespace mc::pad

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mc {
+namespace mc::pad {
 
 namespace {
 // Narrows [lo, hi], distances from C, to where c + u * s lies in [a, b].
@@ -41,4 +41,4 @@ StrokeRun::StrokeRun(double px, double py, double cx, double cy, double radius, 
     count_ = static_cast<int64_t>(std::min(last - first_ + 1, most));
 }
 
-}  // namespace mc
+}  // namespace mc::pad

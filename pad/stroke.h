@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace mc {
+namespace mc::pad {
 
 class StrokeRun {
 public:
@@ -27,4 +27,4 @@ private:
     int64_t count_ = 0;
 };
 
-}  // namespace mc
+}  // namespace mc::pad

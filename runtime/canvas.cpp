@@ -10,7 +10,7 @@
 #define MC_MAPPED_PIXELS 1
 #endif
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 
@@ -208,4 +208,4 @@ bool Surfaces::refuseOffScreen(const char* what) {
     return true;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -12,7 +12,7 @@
 
 #include "runtime/platform.h"
 
-namespace mc {
+namespace mc::rt {
 
 // Pixels that go back to the system when freed: a canvas the size of the
 // screen comes and goes with its screen, and the allocator would otherwise
@@ -130,4 +130,4 @@ private:
     Blend blend_ = Blend::Normal;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

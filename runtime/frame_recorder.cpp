@@ -1,6 +1,6 @@
 #include "runtime/frame_recorder.h"
 
-namespace mc {
+namespace mc::rt {
 
 void FrameRecorder::record(DrawCmd c) { now_.cmds.push_back(std::move(c)); }
 
@@ -62,4 +62,4 @@ void FrameRecorder::setBlend(Blend blend) {
     record(DrawCmd{DrawCmd::Op::Blend, nullptr, static_cast<int>(blend)});
 }
 
-}  // namespace mc
+}  // namespace mc::rt

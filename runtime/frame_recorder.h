@@ -12,7 +12,7 @@
 #include "runtime/canvas.h"
 #include "runtime/platform.h"
 
-namespace mc {
+namespace mc::rt {
 
 struct DrawCmd {
     enum class Op { Sprite, Text, Circle, Clear, Surface, Blend };
@@ -72,4 +72,4 @@ private:
     DrawList now_, last_;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

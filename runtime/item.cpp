@@ -6,7 +6,7 @@
 #include "runtime/tables.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::rt {
 
 void Item::onDraw() {
     if (sprite_)
@@ -46,4 +46,4 @@ void Item::touchKind(const std::string& kind) {
         world_->log("touch test with unknown kind " + kind);
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -8,7 +8,7 @@
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::rt {
 
 class World;
 struct KindDef;
@@ -95,4 +95,4 @@ private:
     std::vector<const KindDef*> touches_;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

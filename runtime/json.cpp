@@ -6,22 +6,20 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace mc {
+namespace mc::rt {
 
 void KeyValueMap::set(std::string key, KeyValue value) {
-    for (auto& [k, v] : entries_) {
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
+    auto [it, added] = index_.try_emplace(key, entries_.size());
+    if (!added) {
+        entries_[it->second].second = std::move(value);
+        return;
     }
     entries_.emplace_back(std::move(key), std::move(value));
 }
 
 const KeyValue* KeyValueMap::find(std::string_view key) const {
-    for (const auto& [k, v] : entries_)
-        if (k == key) return &v;
-    return nullptr;
+    auto it = index_.find(std::string(key));
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
 }
 
 const std::string* KeyValueMap::text(std::string_view key) const {
@@ -254,6 +252,7 @@ public:
 
     std::optional<KeyValueMap> object() {
         KeyValueMap map;
+        if (t_.size() > kMaxEventBytes) return fail("text longer than " + std::to_string(kMaxEventBytes) + " bytes");
         ws();
         if (!eat('{')) return fail("expected '{'");
         ws();
@@ -265,6 +264,8 @@ public:
             ws();
             if (!eat(':')) return fail("expected ':'");
             ws();
+            if (map.size() == kMaxEventKeys && !map.has(key))
+                return fail("more than " + std::to_string(kMaxEventKeys) + " keys");
             if (peek() == '"') {
                 std::string v;
                 if (!string(v)) return std::nullopt;
@@ -289,8 +290,8 @@ private:
         if (pos_ != t_.size()) return fail("text after the object");
         return map;
     }
-    std::nullopt_t fail(const char* why) {
-        if (error.empty()) error = std::string(why) + " at offset " + std::to_string(pos_);
+    std::nullopt_t fail(const std::string& why) {
+        if (error.empty()) error = why + " at offset " + std::to_string(pos_);
         return std::nullopt;
     }
     char peek() const { return pos_ < t_.size() ? t_[pos_] : '\0'; }
@@ -458,4 +459,4 @@ std::string JsonObject::done() && {
     return std::move(out_);
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -5,16 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 // A value in an asynchronous message: ad events carry strings and numbers.
 using KeyValue = std::variant<std::string, double>;
 
-// Keeps the keys in arrival order so that log lines replay byte for byte.
+// Keeps the keys in arrival order so that log lines replay byte for byte;
+// an index finds a key without a scan.
 class KeyValueMap {
 public:
     void set(std::string key, KeyValue value);
@@ -24,9 +26,11 @@ public:
     const std::string* text(std::string_view key) const;
     const std::vector<std::pair<std::string, KeyValue>>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
 
 private:
     std::vector<std::pair<std::string, KeyValue>> entries_;
+    std::unordered_map<std::string, size_t> index_;
 };
 
 // Shortest text that reads back as the same double; integers have no point.
@@ -40,7 +44,11 @@ void appendJsonString(std::string& out, std::string_view s);
 std::string toJson(const KeyValueMap& map);
 
 // Reads one JSON object whose values are strings or numbers (the ad event
-// form). On failure returns nothing and sets error to a short reason.
+// form). On failure returns nothing and sets error to a short reason. A real
+// event is a few hundred bytes of a few keys; text or maps far beyond that
+// are refused before they cost time or memory.
+inline constexpr size_t kMaxEventBytes = 16384;
+inline constexpr size_t kMaxEventKeys = 256;
 std::optional<KeyValueMap> parseJsonObject(std::string_view text, std::string* error);
 
 // Builds one JSON object, keys in the order they are added.
@@ -60,4 +68,4 @@ private:
     std::string out_ = "{";
 };
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -1,19 +1,17 @@
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::rt {
 
-void KindRegistry::add(KindDef def) {
-    auto it = byName_.find(def.name);
-    if (it != byName_.end()) {
-        if (it->second->asset >= 0) byAsset_.erase(it->second->asset);
-        *it->second = std::move(def);
-        if (it->second->asset >= 0) byAsset_[it->second->asset] = it->second;
-        return;
+bool KindRegistry::add(KindDef def) {
+    if (byName_.count(def.name)) {
+        duplicates_.push_back(std::move(def.name));
+        return false;
     }
     kinds_.push_back(std::make_unique<KindDef>(std::move(def)));
     KindDef* k = kinds_.back().get();
     byName_[k->name] = k;
     if (k->asset >= 0) byAsset_[k->asset] = k;
+    return true;
 }
 
 const KindDef* KindRegistry::find(std::string_view name) const {
@@ -51,4 +49,4 @@ std::vector<std::string> KindRegistry::link() {
     return missing;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

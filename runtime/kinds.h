@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 class Item;
 
@@ -23,8 +23,11 @@ struct KindDef {
 
 class KindRegistry {
 public:
-    // Adds or replaces a kind.
-    void add(KindDef def);
+    // Adds a kind. A second kind of a name already taken is refused: the
+    // first stays, the name is kept in duplicates() and false is returned.
+    bool add(KindDef def);
+    // Names that were added more than once, in the order they were refused.
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
     const KindDef* find(std::string_view name) const;
     const KindDef* byAsset(int asset) const;
     // Resolves parent names; returns the names that could not be resolved.
@@ -35,18 +38,21 @@ private:
     std::vector<std::unique_ptr<KindDef>> kinds_;
     std::unordered_map<std::string, KindDef*> byName_;
     std::unordered_map<int, KindDef*> byAsset_;
+    std::vector<std::string> duplicates_;
 };
 
 // Convenience for behaviour types whose members are rows of a table: binds
-// each row's kind name to a factory that hands the row to the type.
+// each row's kind name to a factory that hands the row to the type. Items
+// keep a reference to their row, so the factory holds its own copy: the
+// table given may be a temporary.
 template <class Type, class Row>
 void addMembers(KindRegistry& reg, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         KindDef def;
         def.name = row.kind;
-        def.make = [&row] { return std::make_unique<Type>(row); };
+        def.make = [kept = std::make_shared<const Row>(row)] { return std::make_unique<Type>(*kept); };
         reg.add(std::move(def));
     }
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -10,7 +10,7 @@
 
 #include "runtime/tables.h"
 
-namespace mc {
+namespace mc::rt {
 
 class Audio {
 public:
@@ -104,4 +104,4 @@ struct Platform {
     TraceSink* trace = nullptr;  // may stay null
 };
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 uint64_t splitmix(uint64_t& x) {
@@ -44,4 +44,4 @@ int64_t Random::range(int64_t lo, int64_t hi) {
 
 double Random::unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
-}  // namespace mc
+}  // namespace mc::rt

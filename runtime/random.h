@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace mc {
+namespace mc::rt {
 
 class Random {
 public:
@@ -32,4 +32,4 @@ private:
     uint64_t s_[4];
 };
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -1,6 +1,6 @@
 #include "runtime/tables.h"
 
-namespace mc {
+namespace mc::rt {
 
 int SoundDef::estimatedFrames() const {
     switch (kind) {
@@ -19,4 +19,4 @@ const SoundDef* SoundTable::byAsset(int asset) const {
     return nullptr;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

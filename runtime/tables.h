@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 struct SpriteDef {
     std::string name;
@@ -75,4 +75,4 @@ public:
 
 using FontTable = Table<FontDef>;
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -1,6 +1,6 @@
 #include "runtime/voices.h"
 
-namespace mc {
+namespace mc::rt {
 
 VoiceTable::Start VoiceTable::start(int sound, int priority, bool loop) {
     Start s;
@@ -55,4 +55,4 @@ int VoiceTable::busy() const {
     return n;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 class VoiceTable {
 public:
@@ -40,4 +40,4 @@ private:
     uint64_t counter_ = 0;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

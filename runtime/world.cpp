@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 const GlobalValue kUnset;
@@ -437,4 +437,4 @@ std::vector<std::pair<std::string, const GlobalValue*>> World::globals() const {
     return out;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -18,7 +18,7 @@
 #include "runtime/random.h"
 #include "runtime/tables.h"
 
-namespace mc {
+namespace mc::rt {
 
 struct Placement {
     std::string kind;
@@ -189,4 +189,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

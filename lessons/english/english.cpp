@@ -5,9 +5,9 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::english {
 
-namespace english {
+namespace params {
 // clang-format off
 const TalkingParams WordPicture          {.type = "WordPicture", .replay = 10, .priority = 0,
                                           .press = Stop::All, .release = Stop::Nothing, .end = Stop::All};
@@ -32,12 +32,12 @@ const TalkingParams ArticleCardThe       {.type = "ArticleCard", .replay = 20, .
 const TalkingParams ArticleCardKeepsNoun {.type = "ArticleCard", .replay = 10, .priority = 0, .swell = 0.3,
                                           .press = Stop::All, .release = Stop::Nothing, .end = Stop::Nothing};
 // clang-format on
-}  // namespace english
+}  // namespace params
 
 // ---- behaviours ------------------------------------------------------------
 
 PhonicsWordCard::PhonicsWordCard(const PhonicsWordRow& row)
-    : TalkingItem(english::PhonicsWordCard, row.wordSound), row_(row) {}
+    : TalkingItem(params::PhonicsWordCard, row.wordSound), row_(row) {}
 
 void PhonicsWordCard::onTimer(int n) {
     // Each part starts on its own frame, whether or not the one before ended.
@@ -84,8 +84,6 @@ void WiggleWordCard::onRelease() {
 void WiggleWordCard::onStep() { motion_.step(xscale, yscale, 1.0); }
 
 // ---- member tables -----------------------------------------------------------
-
-namespace english {
 
 namespace {
 
@@ -192,7 +190,7 @@ const std::vector<TalkingRow>& abcWordPictures() {
         for (const auto& [letter, words] : abcWords())
             for (const char* w : words) {
                 const std::string kind = std::string("obj_") + letter + "_for_" + w;
-                out.push_back({kind, wordSound(kind, w, exceptions), &WordPicture});
+                out.push_back({kind, wordSound(kind, w, exceptions), &params::WordPicture});
             }
         return out;
     }();
@@ -209,15 +207,15 @@ const std::vector<TalkingRow>& actionWordPictures() {
 
 const std::vector<TalkingRow>& letterAnnouncers() {
     static const std::vector<TalkingRow> rows = [] {
-        std::vector<TalkingRow> out = perLetter("obj_alphabet_", LetterAnnouncer);
-        out.front().params = &LetterAnnouncerFirst;  // obj_alphabet_a speaks at priority 1
+        std::vector<TalkingRow> out = perLetter("obj_alphabet_", params::LetterAnnouncer);
+        out.front().params = &params::LetterAnnouncerFirst;  // obj_alphabet_a speaks at priority 1
         return out;
     }();
     return rows;
 }
 
 const std::vector<TalkingRow>& phonicsLetterCards() {
-    static const std::vector<TalkingRow> rows = perLetter("obj_phonics_", PhonicsLetterCard);
+    static const std::vector<TalkingRow> rows = perLetter("obj_phonics_", params::PhonicsLetterCard);
     return rows;
 }
 
@@ -249,7 +247,7 @@ const std::vector<BubbleRow>& letterBubbles() {
 }
 
 const std::vector<TalkingRow>& floatingLetters() {
-    static const std::vector<TalkingRow> rows = perLetter("obj_v_c_alpha_", FloatingLetter);
+    static const std::vector<TalkingRow> rows = perLetter("obj_v_c_alpha_", params::FloatingLetter);
     return rows;
 }
 
@@ -262,18 +260,18 @@ const std::vector<ArticleRow>& articleCards() {
             std::vector<const char*> nouns;
         };
         const std::vector<Group> groups = {
-            {"obj_article_", "snd_a", &ArticleCardA,
+            {"obj_article_", "snd_a", &params::ArticleCardA,
              {"house", "truck", "bat", "book", "car", "chair", "clock", "dog", "frog"}},
-            {"obj_articles_", "snd_an", &ArticleCardAn,
+            {"obj_articles_", "snd_an", &params::ArticleCardAn,
              {"apple", "eagle", "egg", "elephant", "eraser", "ice_cream", "orange", "ostrich", "umbrella"}},
-            {"obj_articles_", "snd_the", &ArticleCardThe, {"king", "moon", "rain", "sky", "sun", "water"}},
+            {"obj_articles_", "snd_the", &params::ArticleCardThe, {"king", "moon", "rain", "sky", "sun", "water"}},
         };
         std::vector<ArticleRow> out;
         for (const auto& g : groups)
             for (const char* noun : g.nouns) {
                 const std::string kind = g.kindPrefix + std::string(noun);
                 // The book's noun is not cut at the screen end.
-                const TalkingParams* p = kind == "obj_article_book" ? &ArticleCardKeepsNoun : g.params;
+                const TalkingParams* p = kind == "obj_article_book" ? &params::ArticleCardKeepsNoun : g.params;
                 out.push_back({kind, g.article, std::string("snd_") + noun, p});
             }
         return out;
@@ -290,12 +288,12 @@ const std::vector<TalkingRow>& oppositePictures() {
                            "tired",    "entrance", "exit",      "fast",    "slow",     "happy",       "sad",
                            "healthy",  "unhealthy", "long",     "short",   "old",      "young",       "pull",
                            "push",     "sit",      "stand"},
-                          InstantWordPicture,
+                          params::InstantWordPicture,
                           {{"obj_oppo_fornt", "snd_front"},
                            {"obj_oppo_unhealthy", "snd_un_healthy"},
                            {"obj_oppo_long", "snd_tall"}});
         for (auto& r : out)
-            if (r.kind == "obj_oppo_long") r.params = &InstantWordPictureStopsAll;
+            if (r.kind == "obj_oppo_long") r.params = &params::InstantWordPictureStopsAll;
         return out;
     }();
     return rows;
@@ -359,8 +357,6 @@ const std::vector<WiggleWordRow>& sightWordCards() {
     return rows;
 }
 
-}  // namespace english
-
 void registerEnglishKinds(KindRegistry& reg) {
     using namespace english;
     for (const auto* table : {&preWritingStrokes(), &abcLetterCards(), &abcWordPictures(), &actionWordPictures(),
@@ -368,11 +364,11 @@ void registerEnglishKinds(KindRegistry& reg) {
                               &rhymingPictures(), &rhymingWordCards(), &sightWordsTitle()})
         registerTalking(reg, *table);
     registerDepthSprites(reg, preWritingLabels());
-    addMembers<mc::PhonicsWordCard>(reg, phonicsWordCards());
-    addMembers<mc::FloatingLetter>(reg, floatingLetters());
+    addMembers<PhonicsWordCard>(reg, phonicsWordCards());
+    addMembers<FloatingLetter>(reg, floatingLetters());
     addMembers<LetterBubble>(reg, letterBubbles());
     addMembers<ArticleCard>(reg, articleCards());
     addMembers<WiggleWordCard>(reg, sightWordCards());
 }
 
-}  // namespace mc
+}  // namespace mc::english

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/wiggle.h"
-#include "lessons/english/bob.h"
-#include "lessons/english/talking.h"
+#include "kit/wiggle.h"
+#include "kit/bob.h"
+#include "kit/talking.h"
 
-namespace mc {
+namespace mc::english {
 
-namespace english {
+using namespace mc::kit;
+
+// The talking types' rows, apart from the classes of the same names.
+namespace params {
 extern const TalkingParams WordPicture;
 extern const TalkingParams LetterAnnouncerFirst;  // the letter a
 extern const TalkingParams LetterAnnouncer;
@@ -24,7 +27,7 @@ extern const TalkingParams ArticleCardA;
 extern const TalkingParams ArticleCardAn;
 extern const TalkingParams ArticleCardThe;
 extern const TalkingParams ArticleCardKeepsNoun;  // its noun plays on past the screen end
-}  // namespace english
+}  // namespace params
 
 // A phonics word card narrates its letter, "for" and its word.
 struct PhonicsWordRow {
@@ -107,7 +110,6 @@ private:
 };
 
 // Member tables, one a lesson.
-namespace english {
 const std::vector<TalkingRow>& preWritingStrokes();
 const std::vector<DepthRow>& preWritingLabels();
 const std::vector<TalkingRow>& abcLetterCards();    // a to z
@@ -125,8 +127,7 @@ const std::vector<TalkingRow>& rhymingPictures();   // in pairs
 const std::vector<TalkingRow>& rhymingWordCards();  // in the same order
 const std::vector<TalkingRow>& sightWordsTitle();
 const std::vector<WiggleWordRow>& sightWordCards();
-}  // namespace english
 
 void registerEnglishKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::english

@@ -5,7 +5,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::spelling {
 
 void PopInScreenSpeaker::onCreate() {
     PopInSequencer::onCreate();
@@ -36,8 +36,6 @@ void ScreenTalkingItem::onTimer(int n) {
     if (const std::string* sound = row_.sounds().find(world().screenName()))
         world().play(*sound, p_.priority, false);
 }
-
-namespace spelling {
 
 // clang-format off
 const TalkingParams SpellingWordPicture   {.type = "SpellingWordPicture", .entry = 10, .replay = 10, .priority = 0,
@@ -109,6 +107,15 @@ const std::vector<ScreenTalkingRow>& numberSpeakers() {
     return rows;
 }
 
+const std::vector<DepthRow>& numeralDigits() {
+    static const std::vector<DepthRow> rows = [] {
+        std::vector<DepthRow> out;
+        for (int d = 0; d <= 9; ++d) out.push_back({"obj_num_spelling_digit_" + std::to_string(d), -1});
+        return out;
+    }();
+    return rows;
+}
+
 const std::vector<PopInSpeakerRow>& popInSpeakers() {
     static const std::vector<PopInSpeakerRow> rows = {
         {"obj_spelling_mask_sound", &popin::Buttons, &SpellingWordReveal},
@@ -137,8 +144,6 @@ const std::vector<TileRow>& addSubTiles() {
     return rows;
 }
 
-}  // namespace spelling
-
 void registerSpellingKinds(KindRegistry& reg) {
     using namespace spelling;
     registerPopInSequencers(reg);
@@ -147,6 +152,7 @@ void registerSpellingKinds(KindRegistry& reg) {
     addPopInMembers<PopInScreenSpeaker>(reg, popInSpeakers());
     registerTalking(reg, spellingWordPictures());
     addMembers<ScreenTalkingItem>(reg, numberSpeakers());
+    registerDepthSprites(reg, numeralDigits());
 }
 
-}  // namespace mc
+}  // namespace mc::spelling

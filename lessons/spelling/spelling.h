@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
-#include "lessons/spelling/popin.h"
-#include "lessons/spelling/room_table.h"
+#include "kit/talking.h"
+#include "kit/popin.h"
+#include "kit/room_table.h"
 #include "lessons/spelling/tiles.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::spelling {
+
+using namespace mc::kit;
 
 // A family member that says the current screen's sound from its table once,
 // as it grows past its threshold; nothing where the screen has no row.
@@ -59,8 +61,6 @@ private:
     const ScreenTalkingRow& row_;
 };
 
-namespace spelling {
-
 // Word spelling: one row a word screen, in screen order.
 struct WordRow {
     std::string screen;
@@ -78,6 +78,9 @@ const std::vector<TalkingRow>& spellingWordPictures();
 const RoomTable<std::string>& numberSpellingSounds();
 extern const TalkingParams SpellingNumberSpeaker;
 const std::vector<ScreenTalkingRow>& numberSpeakers();
+// The digits of the numeral that stands on the number speaker, in front of
+// it: pictures with no behaviour, obj_num_spelling_digit_0 to _9.
+const std::vector<DepthRow>& numeralDigits();
 
 // The pop-in speakers of both lessons.
 extern const PopInSpeakerParams SpellingWordReveal;
@@ -88,8 +91,6 @@ const std::vector<PopInSpeakerRow>& popInSpeakers();
 // family.
 const std::vector<TileRow>& addSubTiles();
 
-}  // namespace spelling
-
 void registerSpellingKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::spelling

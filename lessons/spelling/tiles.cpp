@@ -5,7 +5,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::spelling {
 
 namespace tiles {
 constinit const TileForm Letter{"letter", 0.4, true};
@@ -36,11 +36,6 @@ void PopInWiggleTile::fields(JsonObject& out) const {
     PopInSequencer::fields(out);
     out.num("sound_played", speech_.sound_played);
     motion_.fields(out);
-    out.num("spd", motion_.spd).num("range", motion_.range);
-    if (motion_.dir_next)
-        out.str("dir_next", std::string(1, motion_.dir_next));
-    else
-        out.null("dir_next");
 }
 
 const std::vector<TileRow>& letterTiles() {
@@ -58,4 +53,4 @@ void registerTiles(KindRegistry& reg, const std::vector<TileRow>& rows) {
     addPopInMembers<PopInWiggleTile>(reg, rows);
 }
 
-}  // namespace mc
+}  // namespace mc::spelling

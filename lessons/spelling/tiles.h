@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/wiggle.h"
-#include "lessons/spelling/popin.h"
+#include "kit/wiggle.h"
+#include "kit/popin.h"
 
-namespace mc {
+namespace mc::spelling {
+
+using namespace mc::kit;
 
 // What a tile's form fixes: its speech threshold and the rest scale of its
 // wiggle (the family's s, read every frame, or 1).
@@ -60,4 +62,4 @@ private:
 const std::vector<TileRow>& letterTiles();
 void registerTiles(KindRegistry& reg, const std::vector<TileRow>& rows);
 
-}  // namespace mc
+}  // namespace mc::spelling

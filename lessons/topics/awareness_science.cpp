@@ -5,9 +5,9 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::topics {
 
-namespace topics {
+namespace params {
 // clang-format off
 const TalkingParams TalkingPictureCard          {.type = "TalkingPictureCard", .replay = 10, .priority = 1, .swell = 0.3,
                                                  .press = Stop::Nothing, .release = Stop::Own, .end = Stop::Own};
@@ -20,7 +20,7 @@ const TalkingParams AutoTalkingTipCardScience   {.type = "AutoTalkingTipCard", .
 const TalkingParams ShakingExpressionCard       {.type = "ShakingExpressionCard", .entry = 20, .replay = 20, .priority = 0,
                                                  .press = Stop::All, .release = Stop::Nothing, .end = Stop::All};
 // clang-format on
-}  // namespace topics
+}  // namespace params
 
 // ---- behaviours ------------------------------------------------------------
 
@@ -44,8 +44,6 @@ const PairRow* PairedMembers::bySound(const std::string& sound) const {
 }
 
 // ---- member tables -----------------------------------------------------------
-
-namespace topics {
 
 namespace {
 
@@ -82,7 +80,7 @@ const std::vector<TalkingRow>& myselfPictureCards() {
             {"obj_myself_boy_draw", "snd_i_like_to_draw"},
             {"obj_myself_girl_read", "snd_i_like_to_read"},
         },
-        TalkingPictureCard);
+        params::TalkingPictureCard);
     return rows;
 }
 
@@ -118,7 +116,7 @@ const std::vector<TalkingRow>& seasonPictures() {
             {"obj_summer", "snd_summer_season"},
             {"obj_winter", "snd_winter_season"},
         },
-        TalkingPicture);
+        params::TalkingPicture);
     return rows;
 }
 
@@ -144,7 +142,7 @@ const std::vector<TalkingRow>& tipCards() {
             {"obj_ga_gh_wash_handds", "snd_wash_your_hands_before_and"},
             {"obj_ga_gh_weak_up_early", "snd_wake_up_early"},
         },
-        AutoTalkingTipCardAwareness);
+        params::AutoTalkingTipCardAwareness);
     return rows;
 }
 
@@ -185,7 +183,7 @@ const PairedMembers& feelings() {
             {"snd_satisfied", "obj_exp_name_satisfied", "obj_exp_satisfied"},
             {"snd_thoughtful", "obj_exp_name_thoughtful", "obj_exp_thoughtful"},
         },
-        ShakingExpressionCard);
+        params::ShakingExpressionCard);
     return m;
 }
 
@@ -215,7 +213,7 @@ const PairedMembers& senses() {
             {"snd_skin_to_feel", "obj_senses_name_skin", "obj_senses_skin"},
             {"snd_tongue_to_taste", "obj_senses_name_tongue", "obj_senses_tongue"},
         },
-        AutoTalkingTipCardScience);
+        params::AutoTalkingTipCardScience);
     return m;
 }
 
@@ -238,7 +236,7 @@ const PairedMembers& bodyParts() {
             {"snd_nose", "obj_body_parts_name_nose", "obj_body_parts_nose"},
             {"snd_tongue", "obj_body_parts_name_tongue", "obj_body_parts_tongue"},
         },
-        AutoTalkingTipCardScience);
+        params::AutoTalkingTipCardScience);
     return m;
 }
 
@@ -371,8 +369,6 @@ const PairedMembers& livingThings() {
     return m;
 }
 
-}  // namespace topics
-
 void registerAwarenessScienceKinds(KindRegistry& reg) {
     using namespace topics;
     for (const auto* table : {&myselfPictureCards(), &myselfAndSeasonCards(), &seasonPictures(), &tipCards(),
@@ -383,9 +379,9 @@ void registerAwarenessScienceKinds(KindRegistry& reg) {
         registerTalking(reg, m->pictures);
         registerTalking(reg, m->nameCards);
     }
-    addMembers<mc::ShakingExpressionCard>(reg, feelings().pictures);
+    addMembers<ShakingExpressionCard>(reg, feelings().pictures);
     registerTalking(reg, feelings().nameCards);
     registerButtons(reg, senseIcons());
 }
 
-}  // namespace mc
+}  // namespace mc::topics

@@ -9,19 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "app/buttons.h"
-#include "app/shake.h"
-#include "lessons/english/talking.h"
+#include "kit/buttons.h"
+#include "kit/shake.h"
+#include "kit/talking.h"
 
-namespace mc {
+namespace mc::topics {
 
-namespace topics {
+using namespace mc::kit;
+
+// The talking types' rows, apart from the class of the same name.
+namespace params {
 extern const TalkingParams TalkingPictureCard;          // a TalkingCard that is silent when its screen opens
 extern const TalkingParams TalkingPicture;              // the same without the swell
 extern const TalkingParams AutoTalkingTipCardAwareness; // good manners and good habits
 extern const TalkingParams AutoTalkingTipCardScience;   // five senses and body parts
 extern const TalkingParams ShakingExpressionCard;
-}  // namespace topics
+}  // namespace params
 
 // An expression card: says its feeling by itself, and shakes sideways and
 // says it again when released.
@@ -55,7 +58,6 @@ struct PairedMembers {
     const PairRow* bySound(const std::string& sound) const;
 };
 
-namespace topics {
 // My self and seasons.
 const std::vector<TalkingRow>& myselfPictureCards();
 const std::vector<TalkingRow>& myselfAndSeasonCards();  // the sentence cards, then the season names
@@ -75,8 +77,7 @@ const PairedMembers& fruits();
 const PairedMembers& vegetables();
 const PairedMembers& animals();
 const PairedMembers& livingThings();
-}  // namespace topics
 
 void registerAwarenessScienceKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::topics

@@ -3,9 +3,7 @@
 #include "lessons/topics/numbers.h"
 #include "lessons/topics/rhymes.h"
 
-namespace mc {
-
-namespace topics {
+namespace mc::topics {
 
 // clang-format off
 const TalkingParams SelfAnnouncingPictureShape  {.type = "SelfAnnouncingPicture", .entry = 8, .replay = 10, .priority = 1,
@@ -109,8 +107,6 @@ const std::vector<TalkingRow>& storyCards() {
     return rows;
 }
 
-}  // namespace topics
-
 void registerMathsRhymeKinds(KindRegistry& reg) {
     using namespace topics;
     registerNumberKinds(reg);
@@ -119,4 +115,4 @@ void registerMathsRhymeKinds(KindRegistry& reg) {
     registerRhymeKinds(reg);
 }
 
-}  // namespace mc
+}  // namespace mc::topics

@@ -5,19 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::topics {
+
+using namespace mc::kit;
 
 // A picture that says its name by itself soon after its screen opens and
 // again after each release on it; a release cuts its own sound first.
-namespace topics {
 extern const TalkingParams SelfAnnouncingPictureShape;
 extern const TalkingParams SelfAnnouncingPictureColour;
-}  // namespace topics
 
-namespace topics {
 // The six pairs of opposite concepts, in the order of their menu.
 const std::vector<std::pair<std::string, std::string>>& conceptPairs();
 const std::vector<TalkingRow>& conceptTapAreas();  // big, small, tall, ... in pair order
@@ -38,8 +37,7 @@ struct Story {
 // after a release (a talking card); leaving the page cuts it.
 const std::vector<Story>& stories();
 const std::vector<TalkingRow>& storyCards();  // every page's card, story by story
-}  // namespace topics
 
 void registerMathsRhymeKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::topics

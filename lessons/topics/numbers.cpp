@@ -4,7 +4,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::topics {
 
 namespace numbers {
 
@@ -141,4 +141,4 @@ void registerNumberKinds(KindRegistry& reg) {
     registerPlainPictures(reg, digitKinds());
 }
 
-}  // namespace mc
+}  // namespace mc::topics

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/tables.h"
 
-namespace mc {
+namespace mc::topics {
+
+using namespace mc::kit;
 
 // Per-screen rows: `name` is the screen the row belongs to.
 struct ScreenSound {
@@ -98,4 +100,4 @@ void registerPlainPictures(KindRegistry& reg, const std::vector<std::string>& ki
 
 void registerNumberKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::topics

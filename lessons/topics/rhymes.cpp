@@ -2,7 +2,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::topics {
 
 void RhymeSongPlayer::onScreenStart() {
     World& w = world();
@@ -64,4 +64,4 @@ void registerRhymeKinds(KindRegistry& reg) {
     registerPlainPictures(reg, rhymes::pagePictures());
 }
 
-}  // namespace mc
+}  // namespace mc::topics

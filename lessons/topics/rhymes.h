@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "lessons/topics/numbers.h"
 
-namespace mc {
+namespace mc::topics {
+
+using namespace mc::kit;
 
 struct SongPlayerRow {
     std::string kind;
@@ -49,4 +51,4 @@ const std::vector<std::string>& pagePictures();
 
 void registerRhymeKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::topics

@@ -2,7 +2,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::rt {
 
 JsonObject TraceWriter::begin(std::string_view ev) const {
     JsonObject o;
@@ -143,4 +143,4 @@ void HeadlessPlatform::destroy(std::string_view kind, int64_t id) {
     trace_.end(std::move(trace_.begin("destroy").str("kind", kind).num("id", static_cast<double>(id))));
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -15,7 +15,7 @@
 #include "runtime/platform.h"
 #include "runtime/voices.h"
 
-namespace mc {
+namespace mc::rt {
 
 class World;
 
@@ -101,4 +101,4 @@ private:
     bool interstitialLoaded_ = false;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 #include "runtime/headless/headless.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::rt {
 
 namespace {
 
@@ -75,9 +77,38 @@ Target parseTarget(const std::vector<std::string_view>& w, std::string_view cmd)
     return t;
 }
 
+enum class LineRead { Line, End, TooLong, Failed };
+
+// One line without its newline, read no further than kMaxScriptLine bytes.
+LineRead readLine(std::istream& in, std::string& line, std::string& why) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf || !in.good()) return in.bad() ? LineRead::Failed : LineRead::End;
+    try {
+        for (bool any = false;; any = true) {
+            const int c = buf->sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                in.setstate(std::ios::eofbit);
+                return any ? LineRead::Line : LineRead::End;
+            }
+            if (c == '\n') return LineRead::Line;
+            if (line.size() == kMaxScriptLine) return LineRead::TooLong;
+            line += static_cast<char>(c);
+        }
+    } catch (const std::system_error& e) {
+        // A file stream's read error (a directory, an I/O error) arrives so.
+        why = e.code().message();
+    } catch (const std::exception& e) {
+        why = e.what();
+    }
+    in.setstate(std::ios::badbit);
+    return LineRead::Failed;
+}
+
 }  // namespace
 
 std::optional<Command> parseCommand(std::string_view line) {
+    if (line.size() > kMaxScriptLine) throw ScriptError{"line too long"};
     line = trim(line);
     if (line.empty() || line.front() == '#') return std::nullopt;
     auto w = words(line);
@@ -246,18 +277,24 @@ bool ScriptRunner::execute(const Command& c, const ScriptHooks* hooks) {
 }
 
 RunResult ScriptRunner::run(std::istream& in, const ScriptHooks* hooks) {
-    std::string line;
+    std::string line, why;
     int number = 0;
-    while (!world_.quitting() && std::getline(in, line)) {
+    auto error = [&](const std::string& reason) { return RunResult{2, "script:" + std::to_string(number) + ": " + reason}; };
+    while (!world_.quitting()) {
         ++number;
+        const LineRead got = readLine(in, line, why);
+        if (got == LineRead::End) break;
+        if (got == LineRead::TooLong) return error("line too long");
+        if (got == LineRead::Failed) return error("cannot read the script" + (why.empty() ? "" : ": " + why));
         try {
             auto cmd = parseCommand(line);
             if (cmd && !execute(*cmd, hooks)) break;
         } catch (const ScriptError& e) {
-            return {2, "script:" + std::to_string(number) + ": " + e.reason};
+            return error(e.reason);
         }
+        if (hooks && hooks->output && !hooks->output(why)) return {1, why};
     }
     return {};
 }
 
-}  // namespace mc
+}  // namespace mc::rt

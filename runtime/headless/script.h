@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace mc {
+namespace mc::rt {
 
 class World;
 class HeadlessPlatform;
@@ -36,6 +36,9 @@ struct Command {
 struct ScriptError {
     std::string reason;
 };
+// The longest line a script may have (an ad event line fits well within it):
+// a longer one is an error and is never read whole.
+inline constexpr size_t kMaxScriptLine = 65536;
 std::optional<Command> parseCommand(std::string_view line);
 
 // Resolves a target to screen coordinates; throws ScriptError when no live
@@ -43,7 +46,7 @@ std::optional<Command> parseCommand(std::string_view line);
 void resolveTarget(const World& world, const Target& t, double& x, double& y);
 
 struct RunResult {
-    int status = 0;         // 0 done, 2 script error
+    int status = 0;         // 0 done, 1 output failed, 2 script error
     std::string error;      // "script:LINE: reason"
 };
 
@@ -53,6 +56,9 @@ struct ScriptHooks {
     // drives the world alone.
     std::function<void(const FrameInput& input)> frame;
     std::function<bool(const std::string& file, std::string& err)> shot;
+    // False with the reason once the run's output cannot be written (a full
+    // disk): the run stops there with status 1.
+    std::function<bool(std::string& err)> output;
 };
 
 class ScriptRunner {
@@ -73,4 +79,4 @@ private:
     double px_ = 0, py_ = 0;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -6,6 +6,8 @@
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 class DesktopAds final : public AdsClient {
 public:
     explicit DesktopAds(Logger& log) : log_(log) {}

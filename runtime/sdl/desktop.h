@@ -10,12 +10,14 @@
 
 #include "runtime/platform.h"
 
-namespace mc {
+namespace mc::rt {
 class World;
 struct RunResult;
-}  // namespace mc
+}  // namespace mc::rt
 
 namespace mc::sdl {
+
+using namespace mc::rt;
 
 struct DesktopOptions {
     std::string assets;   // the assets directory; "" = <executable's directory>/assets

@@ -14,6 +14,8 @@
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 class Channels {
 public:
     virtual ~Channels() = default;

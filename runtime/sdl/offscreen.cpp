@@ -5,16 +5,17 @@
 #include <SDL_ttf.h>
 
 #include "runtime/sdl/desktop.h"
+#include "runtime/sdl/png_file.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/world.h"
 
 namespace mc::sdl {
 
-OffscreenScreen::OffscreenScreen(const std::string& assets, Logger& log)
-    : assets_(assets.empty() ? defaultAssetDir() : assets), log_(log) {}
+OffscreenScreen::OffscreenScreen(const std::string& assets)
+    : assets_(assets.empty() ? defaultAssetDir() : assets) {}
 
 std::unique_ptr<OffscreenScreen> OffscreenScreen::open(const std::string& assets, Logger& log, std::string& err) {
-    std::unique_ptr<OffscreenScreen> o(new OffscreenScreen(assets, log));
+    std::unique_ptr<OffscreenScreen> o(new OffscreenScreen(assets));
     if (!TTF_WasInit() && TTF_Init() != 0) log.log(std::string("no text drawing: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     const int w = static_cast<int>(World::kWidth), h = static_cast<int>(World::kHeight);
@@ -51,9 +52,7 @@ uint32_t OffscreenScreen::at(int x, int y) const {
 }
 
 bool OffscreenScreen::writePng(const std::string& file, std::string& err) {
-    if (IMG_SavePNG(read_, file.c_str()) == 0) return true;
-    err = "cannot write " + file + ": " + IMG_GetError();
-    return false;
+    return savePng(read_, file, err);
 }
 
 }  // namespace mc::sdl

@@ -14,6 +14,8 @@ struct SDL_Renderer;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 class SdlRenderer;
 
 class OffscreenScreen {
@@ -31,9 +33,8 @@ public:
     bool writePng(const std::string& file, std::string& err);
 
 private:
-    OffscreenScreen(const std::string& assets, Logger& log);
+    explicit OffscreenScreen(const std::string& assets);
     AssetDir assets_;
-    Logger& log_;
     SDL_Surface* out_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;

@@ -11,6 +11,8 @@
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 // Only web links are handed to the opener: anything else could be read by
 // it as an option or a local file.
 bool isWebUrl(const std::string& url);

@@ -10,11 +10,13 @@
 
 union SDL_Event;
 
-namespace mc {
+namespace mc::rt {
 struct FrameInput;
-}
+}  // namespace mc::rt
 
 namespace mc::sdl {
+
+using namespace mc::rt;
 
 class PointerInput {
 public:

@@ -11,6 +11,7 @@
 #include <functional>
 #include <thread>
 
+#include "runtime/sdl/png_file.h"
 #include "runtime/world.h"
 
 namespace mc::sdl {
@@ -912,8 +913,8 @@ bool SdlRenderer::shot(const std::string& file, std::string& err) {
     SDL_SetRenderTarget(r_, target_);
     bool ok = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     SDL_SetRenderTarget(r_, nullptr);
-    if (ok) ok = IMG_SavePNG(s, file.c_str()) == 0;
     if (!ok) err = "cannot write " + file + ": " + SDL_GetError();
+    if (ok) ok = savePng(s, file, err);
     SDL_FreeSurface(s);
     return ok;
 }

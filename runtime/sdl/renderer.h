@@ -34,6 +34,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 // The screen behind everything and the bars around it (24-bit, red low).
 constexpr uint32_t kBackground = 0xE6F4FB;
 constexpr uint32_t kBars = 0x000000;

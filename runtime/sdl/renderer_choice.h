@@ -15,6 +15,8 @@ struct SDL_Window;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 // True for an OpenGL renderer string that names a rasteriser running on the
 // processor (llvmpipe, softpipe, swrast, also behind zink).
 bool softwareRasteriser(std::string_view glRenderer);

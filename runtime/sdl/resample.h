@@ -13,6 +13,8 @@
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 // How the pixels of one axis of `to` destination pixels take from `from`
 // source pixels.
 class ResampleAxis {

@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace mc::sdl {
 
+using namespace mc::rt;
+
 // Mixer channels on SDL_mixer; all silent when there is no sound device.
 class MixChannels final : public Channels {
 public:

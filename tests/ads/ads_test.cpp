@@ -7,6 +7,9 @@
 #include "tests/support/harness.h"
 
 namespace mc::test {
+
+using namespace mc::ads;
+using namespace mc::content;
 namespace {
 
 // Screens holding the ad kinds in the orders the cases need.

@@ -10,6 +10,9 @@
 #include "tests/support/harness.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
 namespace {
 
 const Content& app() { return content::app(); }

@@ -2,12 +2,15 @@
 """After the asset build: every row of the sound table has a clip and every
 sprite a picture or a card of exactly its box, and every sprite that has a
 box shows a picture or is a word card by design (a row of the picture
-table says which).
+table says which); no two things share a picture, and no glyph runs off
+its box.
 
     coverage_test.py TABLES_DIR ASSETS_DIR
 """
 
+import collections
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -72,6 +75,76 @@ class WholeTables(unittest.TestCase):
                                        "or the word card they are by design")
         words = sum(1 for r in rows if pictures.word_card(r, mapping))
         print(f"{len(rows)} sprites: {len(rows) - words} with a picture, {words} word cards by design")
+
+
+# Words for how a thing is or what it does, shown by a thing that is so
+# (an elephant for big, a feather for light): they borrow that thing's picture.
+QUALITIES = {"big", "small", "tall", "short", "long", "fast", "slow", "light", "heavy", "open", "close", "happy",
+             "sad", "cry", "young", "old", "energetic", "tired", "full", "empty", "more", "less", "flying",
+             "reading", "running", "walking", "sleeping", "clapping", "climbing", "cycling", "healthy", "unhealthy"}
+# Two words for one thing.
+SYNONYMS = [{"bicycle", "bike"}, {"chilli", "red chilli"}, {"lady finger", "ladies finger"}, {"tortoise", "turtle"}]
+# Buttons that lead somewhere name no thing ("yay" is the star that goes on).
+WAYS = {"back", "home", "next", "previous", "yay"}
+THING = re.compile(r"[a-z][a-z-]*( [a-z-]+)?\Z")
+
+
+def thing_word(label):
+    """The word a picture names: lower case, no article, no plural s."""
+    words = label.strip().lower().split()
+    if words and words[0] in ("a", "an", "the"):
+        words = words[1:]
+    word = " ".join(words)
+    for group in SYNONYMS:
+        if word in group:
+            return min(group)
+    return word[:-1] if word.endswith("s") and not word.endswith("ss") else word
+
+
+class WordsAndPictures(unittest.TestCase):
+    """What a child sees: the picture of a word is that word's alone."""
+
+    def test_two_things_never_share_a_picture(self):
+        mapping = pictures.Mapping(pipeline.read_tsv(MAPPING))
+        rows = [r for r in pipeline.read_tsv(os.path.join(TABLES, "sprites.tsv")) if pictures.box(r)]
+        sprites = {r["name"]: r for r in rows}
+        by_art = collections.defaultdict(dict)
+        for row in rows:
+            found = mapping.find(row["name"]) and pictures.resolve(mapping, sprites, row["name"])
+            if not found or found[0] != "picture" or not found[1].startswith(("emoji:", "icon:", "line:", "group:")):
+                continue  # cards carry their word; glyphs, marks and shadows name nothing
+            word = thing_word(row["label"])
+            if THING.match(word) and word not in QUALITIES | WAYS:
+                by_art[found[1]].setdefault(word, row["name"])
+        shared = {art: words for art, words in by_art.items() if len(words) > 1}
+        self.maxDiff = None
+        self.assertEqual(shared, {}, "different things drawn with one picture")
+
+    def test_words_for_things(self):
+        cases = [("An apple", "apple"), ("ears", "ear"), ("grass", "grass"), ("bike", "bicycle"),
+                 ("The king", "king"), ("red chilli", "chilli")]
+        for label, want in cases:
+            with self.subTest(label):
+                self.assertEqual(thing_word(label), want)
+
+    def test_every_glyph_stays_inside_its_box(self):
+        # The widest glyphs of each box size, where a cut edge would show.
+        mapping = pictures.Mapping(pipeline.read_tsv(MAPPING))
+        by_box = collections.defaultdict(list)
+        for row in pipeline.read_tsv(os.path.join(TABLES, "sprites.tsv")):
+            found = pictures.box(row) and pictures.frames(row) == 1 and mapping.find(row["name"])
+            if found and found[1] == "label" and found[0] == "picture" and row["label"].strip():
+                by_box[pictures.box(row)].append(row)
+        self.assertIn((400, 400), by_box, "the number quiz cards")
+        cut = []
+        for box, members in by_box.items():
+            members.sort(key=lambda r: -pictures.line_ems(r["label"], 0.58))
+            for row in members[:3]:
+                w, h, a = pngread.alpha(os.path.join(ASSETS, "pictures", row["name"] + ".png"))
+                edge = a[:w] + a[-w:] + a[::w] + a[w - 1::w]
+                if any(edge):
+                    cut.append(f"{row['name']} ({row['label']!r} in {w} x {h})")
+        self.assertEqual(cut, [], "glyphs that touch the edge of their box")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@ box, art keeps its aspect and is centred, a silhouette has its piece's
 outline in one dark colour, sprites without art are cards, broken rows fall
 back to cards, and the mapping table only names art that exists."""
 
+import collections
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -170,6 +172,28 @@ class PictureStep(unittest.TestCase):
         for k in (1, 2):
             self.assertEqual([r[k * 400:(k + 1) * 400] for r in rows], [r[0:400] for r in rows])
 
+    def test_a_traced_glyph_is_a_hollow_track_with_its_strokes_marked(self):
+        for name in ("obj_alphabet_e", "obj_num_4"):
+            with self.subTest(name):
+                w, h, px = pngread.rgba(self.png(name))
+                ink = bytes.fromhex(pictures.colour(name, pictures.GLYPH_PALETTE)[1:])
+                opaque = [bytes(px[i:i + 3]) for i in range(0, len(px), 4) if px[i + 3] == 255]
+                white = sum(1 for p in opaque if p == b"\xff\xff\xff")
+                inked = sum(1 for p in opaque if p == ink)
+                # Mostly white track: a solid glyph would be its colour all over.
+                self.assertGreater(white, len(opaque) * 0.4)
+                self.assertGreater(inked, 0, "no start dots, arrows or dotted line")
+                self.assertLess(inked, white / 2)
+        self.assertEqual([len(pictures.tracing_table()[c]) for c in "Ee4"], [4, 1, 2])
+
+    def test_a_quiet_mark_is_pale_tints_of_the_screen(self):
+        w, h, px = pngread.rgba(self.png("obj_rhymes_audio"))
+        solid = {"#" + bytes(px[i:i + 3]).hex() for i in range(0, len(px), 4) if px[i + 3] == 255}
+        self.assertIn(pictures.MARK_LINE, solid, "its lines are gone: a blob, not the notes")
+        darkest = max(contrast(c, pictures.BACKGROUND) for c in solid)
+        self.assertLessEqual(darkest, contrast(pictures.MARK_LINE, pictures.BACKGROUND) + 0.01)
+        self.assertLess(darkest, 1.5, "a mark that stands out like a button")
+
     def test_second_run_draws_nothing(self):
         status, text = run_pictures(MAPPING, self.out)
         self.assertEqual(status, 0, text)
@@ -233,6 +257,125 @@ class Drawings(unittest.TestCase):
                 pictures.letter_pair(bad)
 
 
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+class Contrast(unittest.TestCase):
+    """Every letter and numeral stands out at least 3:1 from what it stands on."""
+
+    def test_measure(self):
+        self.assertAlmostEqual(contrast("#ffffff", "#000000"), 21.0, places=3)
+        self.assertAlmostEqual(contrast("#f4c20d", "#fbf4e6"), 1.53, places=2)
+
+    def test_the_background_is_the_screens(self):
+        with open(os.path.join(ROOT, "runtime", "sdl", "renderer.h"), encoding="utf-8") as f:
+            bgr = re.search(r"kBackground = 0x([0-9A-Fa-f]{6})", f.read()).group(1)
+        self.assertEqual(pictures.BACKGROUND, "#" + (bgr[4:6] + bgr[2:4] + bgr[0:2]).lower())
+
+    def test_glyphs_and_words_on_the_screen_and_on_every_card(self):
+        grounds = [pictures.BACKGROUND, "#ffffff"] + pictures.CARD_PALETTE
+        for ink in pictures.GLYPH_PALETTE + [pictures.INK]:
+            for ground in grounds:
+                with self.subTest(ink=ink, ground=ground):
+                    self.assertGreaterEqual(contrast(ink, ground), 3.0)
+
+    def test_white_words_on_our_drawings(self):
+        # A drawing with no ground under its word stands on another item.
+        stands_on = {"button_number": "number_button"}
+        names = {row["art"][3:] for row in pipeline.read_tsv(MAPPING) if row["art"].startswith("on:")}
+        names |= {"step_next", "step_previous"}
+        with tempfile.TemporaryDirectory() as tmp:
+            for name in sorted(names):
+                with self.subTest(name):
+                    _, _, box = pictures.drawing_body(name)
+                    ground = stands_on.get(name, name)
+                    vb, body, _ = pictures.drawing_body(ground)
+                    doc, out = os.path.join(tmp, "d.svg"), os.path.join(tmp, "d.png")
+                    with open(doc, "w", encoding="utf-8") as f:
+                        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="{vb}">'
+                                f'{body}</svg>')
+                    subprocess.run(["rsvg-convert", "-w", "100", "-h", "100", "-o", out, doc], check=True)
+                    w, _, px = pngread.rgba(out)
+                    x, y, bw, bh = (round(v) for v in box)
+                    seen = collections.Counter(bytes(px[(j * w + i) * 4:(j * w + i) * 4 + 3])
+                                               for j in range(y, y + bh) for i in range(x, x + bw)
+                                               if px[(j * w + i) * 4 + 3] == 255)
+                    self.assertTrue(seen, "nothing under the word")
+                    colour = "#" + seen.most_common(1)[0][0].hex()
+                    self.assertGreaterEqual(contrast("#ffffff", colour), 3.0, colour)
+
+
+class TextSizes(unittest.TestCase):
+    """The cards of one kind set their words at one size: the longest's."""
+
+    def test_cards_of_a_kind_share_the_size_of_the_longest(self):
+        mapping = pictures.Mapping(pipeline.read_tsv(MAPPING))
+        rows = {r["name"]: dict(r, w=round(float(r["width"])), h=round(float(r["height"])))
+                for r in pipeline.read_tsv(SPRITES) if r["name"].startswith(("obj_oppo_name_", "obj_ga_gm_"))}
+        sizes = pictures.text_sizes(list(rows.values()), mapping)
+        for short, long in (("obj_oppo_name_BACK", "obj_oppo_name_IN_FRONT_OF"),
+                            ("obj_ga_gm_thank_you", "obj_ga_gm_respect_elders")):
+            with self.subTest(short):
+                shown = {}
+                for name in (short, long):
+                    row = dict(rows[name], text_size=sizes[name])
+                    doc, fallback = pictures.sprite_svg(row, mapping, rows, SVG_DIR)
+                    self.assertIsNone(fallback)
+                    shown[name] = {float(v) for v in re.findall(r'font-size="([0-9.]+)"', doc)}
+                self.assertEqual(len(shown[short]), 1)
+                self.assertEqual(shown[short], shown[long])
+                # The short word alone would be bigger; the long one sets the size.
+                with_art = mapping.find(short)[1] != pictures.WORD
+                alone = pictures.fit_text(rows[short]["label"],
+                                          *pictures.card_text_box(rows[short]["w"], rows[short]["h"], with_art))[1]
+                self.assertGreater(alone, shown[short].pop() * 1.05)
+                self.assertAlmostEqual(sizes[long], pictures.fit_text(
+                    rows[long]["label"], *pictures.card_text_box(rows[long]["w"], rows[long]["h"], with_art))[1])
+        self.assertEqual(mapping.size_group("obj_oppo_name_UP"), "opposites")
+        self.assertIsNone(mapping.size_group("obj_a_for_apple"))
+
+
+class Tracing(unittest.TestCase):
+    """The strokes of every letter and numeral a tracing screen shows."""
+
+    def test_every_letter_and_numeral_has_its_strokes_inside_its_lines(self):
+        table = pictures.tracing_table()
+        for c in [chr(k) for k in range(ord("A"), ord("Z") + 1)] + [chr(k) for k in range(ord("a"), ord("z") + 1)] + \
+                [str(d) for d in range(10)]:
+            with self.subTest(c):
+                self.assertIn(c, table)
+                points = [p for stroke in table[c] for p in stroke]
+                top = 0 if not c.islower() or c in "bdfhklt" else 23 if c in "ij" else 45
+                bottom = 140 if c in "gjpqy" else 100
+                ys = [p[1] for p in points]
+                # Within a little of the lines it is written between (Q's tail,
+                # t's top, the dots of i and j, the round letters' overshoot).
+                self.assertLessEqual(abs(min(ys) - top), 10, (min(ys), top))
+                self.assertLessEqual(abs(max(ys) - bottom), 10, (max(ys), bottom))
+                self.assertGreaterEqual(min(p[0] for p in points), 0)
+
+    def test_a_stroke_starts_once_and_reads_only_its_steps(self):
+        self.assertEqual(pictures.stroke_points("M0 0 L10 0"), [(0, 0), (10, 0)])
+        arc = pictures.stroke_points("E50 50 10 10 0 90")
+        self.assertAlmostEqual(arc[0][0], 60)
+        self.assertAlmostEqual(arc[-1][1], 60)
+        for bad in ("", "M0 0 M5 5", "Q1 2", "M0", "E1 2 3", "L1 x"):
+            with self.subTest(bad), self.assertRaises(ValueError):
+                pictures.stroke_points(bad)
+        with self.assertRaises(ValueError):
+            pictures.trace_svg("A\u00e9", 0, 0, 100, 100, "#000000")
+
+
 class MappingTable(unittest.TestCase):
     def test_every_row_names_art_that_exists(self):
         self.assertTrue(os.path.isdir(SVG_DIR), f"no OpenMoji pictures at {SVG_DIR}: run scripts/setup")
@@ -245,13 +388,23 @@ class MappingTable(unittest.TestCase):
                 self.assertIn(look, pictures.LOOKS)
                 if art.startswith("emoji:"):
                     self.assertTrue(os.path.isfile(os.path.join(SVG_DIR, art[6:] + ".svg")), art)
+                elif art.startswith("group:"):
+                    codes = art[6:].split("+")
+                    self.assertTrue(2 <= len(codes) <= 4, art)
+                    for code in codes:
+                        self.assertTrue(os.path.isfile(os.path.join(SVG_DIR, code + ".svg")), code)
                 elif art.startswith("shape:"):
                     self.assertIn(art[6:], pictures.SHAPES)
                 elif art.startswith("stroke:"):
                     self.assertIn(art[7:], pictures.STROKES)
                 elif art.startswith("of:"):
                     target = art[3:].replace("#", "7").replace("?", "b")
-                    self.assertIsNotNone(mapping.find(target), art)
+                    if "*" in target:
+                        # Any part of a name: some row of that form has art.
+                        rx = re.compile(re.escape(target).replace("\\*", "[A-Za-z0-9_]+") + r"\Z")
+                        self.assertTrue(any(rx.match(k) for k in mapping.exact), art)
+                    else:
+                        self.assertIsNotNone(mapping.find(target), art)
                 elif art.startswith("line:"):
                     black = os.path.join(os.path.dirname(os.path.dirname(SVG_DIR)), "black", "svg")
                     self.assertTrue(os.path.isfile(os.path.join(black, art[5:] + ".svg")), art)
@@ -268,7 +421,7 @@ class MappingTable(unittest.TestCase):
                 elif art.startswith("dot:"):
                     self.assertGreater(float(art[4:]), 0)
                 else:
-                    self.assertIn(art, ("label", pictures.WORD))
+                    self.assertIn(art, ("label", "trace", pictures.WORD))
 
     def test_patterns_fill_their_value_into_the_art(self):
         mapping = pictures.Mapping([
@@ -278,6 +431,7 @@ class MappingTable(unittest.TestCase):
             {"sprite": "obj_w_*", "look": "card", "art": "word"},
             {"sprite": "obj_a_*_season_name", "look": "card", "art": "word"},
             {"sprite": "obj_step:#", "look": "picture", "art": "step:next:#"},
+            {"sprite": "obj_p_*_shadow", "look": "silhouette", "art": "of:obj_p_*"},
         ])
         cases = [
             ("obj_n_42", ("silhouette", "of:obj_piece_42")),
@@ -290,6 +444,7 @@ class MappingTable(unittest.TestCase):
             ("obj_a_winter_season_name", ("card", "word")),
             ("obj_step:13", ("picture", "step:next:13")),
             ("obj_step", None),
+            ("obj_p_ice_cream_shadow", ("silhouette", "of:obj_p_ice_cream")),
         ]
         for name, want in cases:
             with self.subTest(name):

@@ -16,6 +16,7 @@ VOICE = os.path.join(ROOT, "assets", "voice.py")
 FIXTURE = os.path.join(HERE, "sounds.tsv")
 
 sys.path.insert(0, os.path.join(ROOT, "assets"))
+sys.path.insert(0, HERE)
 import pipeline  # noqa: E402
 
 
@@ -78,6 +79,20 @@ class VoiceStep(unittest.TestCase):
                 self.assertGreater(f["rms"], -60, "silent clip")
                 self.assertTrue(-22 <= f["rms"] <= -18, f"RMS {f['rms']} dB out of range")
                 self.assertLessEqual(f["peak"], -0.5, "clipped")
+
+    def test_speech_starts_at_its_first_sound_and_ends_with_its_last(self):
+        # A clip's silence delays it against the next voice on the screen;
+        # below -50 dB is silence, a soft "f" is not.
+        import overlaps
+        for row in self.rows:
+            if row["kind"] == "effect":
+                continue
+            with self.subTest(row["name"]):
+                path = os.path.join(self.out, row["name"] + ".wav")
+                lead, sound = overlaps.clip_facts(path, "-50d")
+                tail = clip_facts(path)["seconds"] - lead - sound
+                self.assertLessEqual(lead, 0.03, "silence before the first sound")
+                self.assertLessEqual(tail, 0.12, "silence after the last sound")
 
     def test_speech_lasts_longer_for_more_words(self):
         one = clip_facts(os.path.join(self.out, "snd_alphabet_a.wav"))["seconds"]

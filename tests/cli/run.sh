@@ -38,5 +38,35 @@ for os in android linux; do
 done
 "$bin" --headless --script /nonexistent/script >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL unreadable script exit"; fail=1; }
 "$bin" --bogus >/dev/null 2>&1; [ $? -eq 2 ] || { echo "FAIL bad argument exit"; fail=1; }
+# Arguments: a bad value is refused with status 2 and the reason, before any frame.
+args() {  # name, expected status, expected stderr piece, arguments...
+  local name=$1 want=$2 piece=$3 err status
+  shift 3
+  err=$(printf 'frames 1\n' | "$bin" --headless "$@" 2>&1 >/dev/null)
+  status=$?
+  if [ "$status" -ne "$want" ] || [[ "$err" != *"$piece"* ]]; then
+    echo "FAIL $name: status $status, stderr: $err"
+    fail=1
+  fi
+}
+args "seed" 0 "" --seed 7 --script -
+args "largest seed" 0 "" --seed 18446744073709551615 --script -
+args "negative seed" 2 "--seed needs a number" --seed -1 --script -
+args "seed after a space" 2 "--seed needs a number" --seed " 7" --script -
+args "seed with a sign" 2 "--seed needs a number" --seed +7 --script -
+args "seed past 64 bits" 2 "--seed needs a number" --seed 18446744073709551616 --script -
+args "empty seed" 2 "--seed needs a number" --seed "" --script -
+args "seed missing" 2 "--seed needs a number" --script - --seed
+args "script missing" 2 "--script needs a file name or -" --script
+args "script is a folder" 2 "cannot read script $root" --script "$root"
+args "script read error" 2 "script:1: cannot read the script: Input/output error" --script /proc/self/mem
+# A line past the cap is refused without being read whole: a gigabyte costs
+# no more than a short line.
+long=$({ printf 'frames 1\ngoto '; head -c 1000000000 /dev/zero | tr '\0' a; } |
+  "$bin" --headless --script - 2>&1 >/dev/null)
+[ $? -eq 2 ] && [[ "$long" == *"script:2: line too long"* ]] || { echo "FAIL long line: $long"; fail=1; }
+edge=$(head -c 65536 /dev/zero | tr '\0' '#')
+check "longest line" 0 "" "$edge"
+check "one past the longest line" 2 "script:1: line too long" "$edge#"
 [ $fail -eq 0 ] && echo "headless command line: all passed"
 exit $fail

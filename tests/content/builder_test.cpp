@@ -4,6 +4,8 @@
 #include "content/builder.h"
 
 namespace mc::test {
+
+using namespace mc::content;
 namespace {
 
 TEST(Words, NumbersLettersAndWordsByRule) {
@@ -12,6 +14,7 @@ TEST(Words, NumbersLettersAndWordsByRule) {
         {"snd_num_20", "twenty"},      {"snd_num_42", "forty-two"},      {"snd_num_99", "ninety-nine"},
         {"snd_num_100", "one hundred"}, {"snd_alphabet_q", "Q"},         {"snd_ice_cream", "ice cream"},
         {"snd_Jellyfish", "jellyfish"}, {"snd_num_07x", "num 07x"},      {"snd_number", "number"},
+        {"snd_xray", "x-ray"},
     };
     for (const auto& [sound, words] : cases) EXPECT_EQ(content::wordsOf(sound), words) << sound;
     EXPECT_EQ(content::numberWords(101), "one hundred and one");

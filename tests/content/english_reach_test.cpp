@@ -17,6 +17,10 @@
 #include "tests/support/ways.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::english;
 namespace {
 
 std::set<std::string> englishScreens() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "app/buttons.h"
 #include "content/content.h"
@@ -14,6 +15,10 @@
 #include "worksheets/matching/matching.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::matching;
 namespace {
 
 // What each kind of the app is, learnt by making one: a piece and its row,
@@ -200,6 +205,57 @@ TEST(MatchingContent, TouchedItemsAreLargeOnScreenApartAndAwayFromTheirTargets) 
             }
         }
     }
+}
+
+// A phonics slot takes one picture alone, so each shows the shadow of that
+// picture, on its whole box, in front of the slot and behind every piece;
+// the picture, once it fits, covers its shadow exactly.
+TEST(MatchingContent, EachPhonicsSlotShowsTheShadowOfThePictureItTakes) {
+    std::map<std::string, std::string> shadowOf;  // shadow kind -> picture kind
+    for (const auto& p : phonicsPictures()) shadowOf[phonicsPictureShadow(p)] = p.kind;
+    int screens = 0;
+    for (const auto& s : sheets()) {
+        if (s.name.rfind("rm_work_phonics_", 0) != 0) continue;
+        SCOPED_TRACE(s.name);
+        ++screens;
+        Harness h(content::app());
+        h.run("goto " + s.name + "\nframes 1");
+        std::map<std::string, const Item*> shadows;  // by the picture they show
+        for (const auto& it : h.world().items())
+            if (it->alive() && shadowOf.count(it->kindName())) shadows[shadowOf[it->kindName()]] = it.get();
+        int pieces = 0;
+        for (const auto& it : h.world().items()) {
+            const auto* piece = it->alive() ? dynamic_cast<const DragToMatch*>(it.get()) : nullptr;
+            if (!piece) continue;
+            ++pieces;
+            ASSERT_TRUE(shadows.count(piece->kindName())) << piece->kindName() << " has no shadow";
+            const Item* shadow = shadows[piece->kindName()];
+            const Item* slot = h.world().first(piece->row().target);
+            ASSERT_NE(slot, nullptr);
+            const Box a = shadow->box(), b = slot->box();
+            EXPECT_EQ(std::tie(a.left, a.top, a.right, a.bottom), std::tie(b.left, b.top, b.right, b.bottom))
+                << piece->kindName() << ": its shadow lies on its own slot";
+            EXPECT_LE(shadow->depth, slot->depth);
+            EXPECT_GT(shadow->id(), slot->id()) << "drawn after the slot";
+            EXPECT_GT(shadow->depth, piece->depth) << "drawn behind the pieces";
+        }
+        EXPECT_EQ(pieces, 4);
+        EXPECT_EQ(shadows.size(), 4u);
+        // The first picture dropped on its slot: its filled picture takes the
+        // shadow's place, in front of it.
+        const auto& first = *shadows.begin();
+        const auto* piece = dynamic_cast<const DragToMatch*>(h.world().first(first.first));
+        ASSERT_NE(piece, nullptr);
+        const std::string target = piece->row().target, filledKind = piece->row().filled;
+        const Box was = first.second->box();
+        h.run("press " + first.first + "\nmove " + target + "\nrelease " + target);
+        const Item* filled = h.world().first(filledKind);
+        ASSERT_NE(filled, nullptr);
+        const Box now = filled->box();
+        EXPECT_EQ(std::tie(now.left, now.top, now.right, now.bottom), std::tie(was.left, was.top, was.right, was.bottom));
+        EXPECT_LE(filled->depth, first.second->depth);
+    }
+    EXPECT_EQ(screens, 13);
 }
 
 }  // namespace

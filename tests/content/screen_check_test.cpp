@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "app/buttons.h"
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "worksheets/sequence/balloons.h"
 #include "tests/support/harness.h"
 #include "tests/support/touch.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::kit;
+using namespace mc::sequence;
 namespace {
 
 // Creates a button after 100 frames; a screen that waits for it settles late.

@@ -12,6 +12,9 @@
 #include "tests/support/ways.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
 namespace {
 
 const Content& app() { return content::app(); }

@@ -27,18 +27,18 @@ void require(bool ok, const std::string& what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    auto event = mc::parseJsonObject(text, &error);
+    auto event = mc::rt::parseJsonObject(text, &error);
     if (!event) {
         require(!error.empty(), "refused without a reason");
         return 0;
     }
     require(error.empty(), "accepted with an error: " + error);
 
-    const std::string json = mc::toJson(*event);
+    const std::string json = mc::rt::toJson(*event);
     std::string again;
-    auto back = mc::parseJsonObject(json, &again);
+    auto back = mc::rt::parseJsonObject(json, &again);
     require(back.has_value(), "its own JSON does not read back: " + again + " in " + json);
-    require(mc::toJson(*back) == json, "the round trip changed " + json);
+    require(mc::rt::toJson(*back) == json, "the round trip changed " + json);
     require(back->entries().size() == event->entries().size(), "the round trip changed the keys of " + json);
     for (size_t i = 0; i < event->entries().size(); ++i) {
         const auto& [k, v] = event->entries()[i];
@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Delivered to the app, on the system that sets up ads: the network's
     // messages are logged as one line that reads back as the message.
     std::ostream discard(nullptr);
-    mc::HeadlessPlatform platform(discard, "android");
+    mc::rt::HeadlessPlatform platform(discard, "android");
     mc::test::LogLines log;
-    mc::Platform p = platform.platform();
+    mc::rt::Platform p = platform.platform();
     p.log = &log;
-    mc::World world(mc::content::app(), p, 1);
+    mc::rt::World world(mc::content::app(), p, 1);
     platform.attach(&world);
     world.start();
     for (int f = 1; f <= 3; ++f) {
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (line.rfind("Admob: ", 0) != 0) continue;
         ++logged;
         require(line.find_first_of("\n\r") == std::string::npos, "a line break in the log line " + line);
-        auto read = mc::parseJsonObject(std::string_view(line).substr(7), &again);
+        auto read = mc::rt::parseJsonObject(std::string_view(line).substr(7), &again);
         require(read.has_value() && read->entries() == event->entries(), "the log line is not the message: " + line);
     }
     require(logged == (network ? 1u : 0u), "logged " + std::to_string(logged) + " times: " + json);

@@ -29,23 +29,23 @@ void require(bool ok, const std::string& what) {
 
 struct App {
     App() : platform(discard, "android") {
-        world = std::make_unique<mc::World>(mc::content::app(), platform.platform(), 1);
+        world = std::make_unique<mc::rt::World>(mc::content::app(), platform.platform(), 1);
         platform.attach(world.get());
         world->start();
-        runner = std::make_unique<mc::ScriptRunner>(*world, &platform, discard);
+        runner = std::make_unique<mc::rt::ScriptRunner>(*world, &platform, discard);
     }
     std::ostream discard{nullptr};
-    mc::HeadlessPlatform platform;
-    std::unique_ptr<mc::World> world;
-    std::unique_ptr<mc::ScriptRunner> runner;
+    mc::rt::HeadlessPlatform platform;
+    std::unique_ptr<mc::rt::World> world;
+    std::unique_ptr<mc::rt::ScriptRunner> runner;
 };
 
-int64_t frameCost(const mc::Command& c) {
+int64_t frameCost(const mc::rt::Command& c) {
     switch (c.op) {
-        case mc::Command::Op::Frames: return c.count;
-        case mc::Command::Op::Tap: return 2;
-        case mc::Command::Op::Dump:
-        case mc::Command::Op::Shot: return 0;
+        case mc::rt::Command::Op::Frames: return c.count;
+        case mc::rt::Command::Op::Tap: return 2;
+        case mc::rt::Command::Op::Dump:
+        case mc::rt::Command::Op::Shot: return 0;
         default: return 1;
     }
 }
@@ -66,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 1;
         if (start > text.size() && line.empty()) break;  // nothing after the last newline
         try {
-            auto cmd = mc::parseCommand(line);
+            auto cmd = mc::rt::parseCommand(line);
             if (!cmd) continue;
             wanted += std::min<int64_t>(frameCost(*cmd), kFrameBudget + 1);
-            if (cmd->op == mc::Command::Op::Frames) cmd->count = std::min(cmd->count, std::max<int64_t>(budget, 0));
+            if (cmd->op == mc::rt::Command::Op::Frames) cmd->count = std::min(cmd->count, std::max<int64_t>(budget, 0));
             budget -= frameCost(*cmd);
             app.runner->execute(*cmd);
-        } catch (const mc::ScriptError& e) {
+        } catch (const mc::rt::ScriptError& e) {
             require(!e.reason.empty(), "a script error without a reason");
             if (!firstBad) firstBad = number + 1;
         }
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (wanted <= kFrameBudget) {
         App whole;
         std::istringstream in{std::string(text)};
-        const mc::RunResult r = whole.runner->run(in);
+        const mc::rt::RunResult r = whole.runner->run(in);
         if (firstBad) {
             const std::string prefix = "script:" + std::to_string(firstBad) + ": ";
             require(r.status == 2 && r.error.compare(0, prefix.size(), prefix) == 0 && r.error.size() > prefix.size(),

@@ -11,6 +11,10 @@
 #include "tests/support/harness.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::pad;
 namespace {
 
 const Content& app() { return content::app(); }

@@ -14,6 +14,9 @@
 
 namespace mc::test {
 
+using namespace mc::content;
+using namespace mc::pad;
+
 inline constexpr const char* kPadScreen = "rm_c_animals_01";
 
 class PadRig {

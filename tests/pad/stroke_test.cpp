@@ -9,7 +9,9 @@
 
 #include "pad/stroke.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::pad;
 namespace {
 
 constexpr double kW = 1536, kH = 1080;
@@ -93,4 +95,4 @@ TEST(StrokeRun, FarInfiniteOrNotANumberPointsGiveAtMostACanvasOfCircles) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

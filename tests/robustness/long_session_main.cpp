@@ -8,7 +8,6 @@
 // --hold-per-change keeps that many bytes more at every screen change: a
 // made-up leak, to see that the check fails on one.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "content/content.h"
 #include "runtime/headless/headless.h"
 #include "runtime/world.h"
+#include "tests/support/args.h"
 
 namespace {
 
@@ -33,19 +33,19 @@ long residentKiB() {
 }
 
 struct App {
-    App(const mc::Content& content, std::ostream& trace, uint64_t seed) : platform(trace, "android") {
-        world = std::make_unique<mc::World>(content, platform.platform(), seed);
+    App(const mc::rt::Content& content, std::ostream& trace, uint64_t seed) : platform(trace, "android") {
+        world = std::make_unique<mc::rt::World>(content, platform.platform(), seed);
         platform.attach(world.get());
         world->start();
     }
-    mc::HeadlessPlatform platform;
-    std::unique_ptr<mc::World> world;
+    mc::rt::HeadlessPlatform platform;
+    std::unique_ptr<mc::rt::World> world;
 };
 
 // A canvas alive, or kept by the last frame, which shows it.
-bool holdsCanvas(const mc::HeadlessPlatform& p) {
+bool holdsCanvas(const mc::rt::HeadlessPlatform& p) {
     if (p.surfaceCount() > 0) return true;
-    for (const mc::DrawCmd& c : p.renderer().lastFrame().cmds)
+    for (const mc::rt::DrawCmd& c : p.renderer().lastFrame().cmds)
         if (c.canvas) return true;
     return false;
 }
@@ -54,30 +54,23 @@ bool holdsCanvas(const mc::HeadlessPlatform& p) {
 
 int main(int argc, char** argv) {
     long long seed = 7, frames = 216000, hold = 0;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string a = argv[i];
-        if (i + 1 < argc && a == "--seed") seed = std::atoll(argv[i + 1]);
-        else if (i + 1 < argc && a == "--frames") frames = std::atoll(argv[i + 1]);
-        else if (i + 1 < argc && a == "--hold-per-change") hold = std::atoll(argv[i + 1]);
-        else {
-            std::fprintf(stderr, "usage: mc_long_session [--seed S] [--frames N] [--hold-per-change BYTES]\n");
-            return 2;
-        }
-    }
+    mc::test::Args args("mc_long_session", "mc_long_session [--seed S] [--frames N] [--hold-per-change BYTES]");
+    args.number("--seed", seed).number("--frames", frames, 1).number("--hold-per-change", hold, 0, 1 << 30);
+    if (!args.parse(argc, argv)) return 2;
     std::vector<std::unique_ptr<char[]>> held;
     constexpr long long kMinute = 3600;
     constexpr long kAllowedGrowthKiB = 1024;
     constexpr size_t kMaxLive = 2000;
 
-    const mc::Content& content = mc::content::app();
+    const mc::rt::Content& content = mc::content::app();
     // Ending the app is not part of the session.
     std::set<std::string> quitKinds;
-    for (const mc::ButtonRow* row : mc::allButtons())
-        if (row->type == &mc::QuitButton) quitKinds.insert(row->kind);
+    for (const mc::kit::ButtonRow* row : mc::app::allButtons())
+        if (row->type == &mc::kit::QuitButton) quitKinds.insert(row->kind);
 
     std::ostream discard(nullptr);
     auto app = std::make_unique<App>(content, discard, static_cast<uint64_t>(seed));
-    mc::Random rng(static_cast<uint64_t>(seed) * 31 + 1);
+    mc::rt::Random rng(static_cast<uint64_t>(seed) * 31 + 1);
 
     long baseline = 0, peak = 0;
     bool sampleDue = false;
@@ -85,23 +78,23 @@ int main(int argc, char** argv) {
     double px = 960, py = 540;
     std::set<int> visited;
     for (long long f = 1; f <= frames; ++f) {
-        mc::World& w = *app->world;
-        mc::FrameInput in{px, py, false, false};
+        mc::rt::World& w = *app->world;
+        mc::rt::FrameInput in{px, py, false, false};
         if (f == releaseAt) {
             in.release = true;
         } else if (f >= nextTap) {
-            std::vector<const mc::Item*> buttons, others;
+            std::vector<const mc::rt::Item*> buttons, others;
             for (const auto& it : w.items()) {
                 if (!it->alive() || it->box().empty() || quitKinds.count(it->kindName())) continue;
-                (dynamic_cast<const mc::NavigationButton*>(it.get()) ? buttons : others).push_back(it.get());
+                (dynamic_cast<const mc::kit::NavigationButton*>(it.get()) ? buttons : others).push_back(it.get());
             }
             const bool onButton = !buttons.empty() && (others.empty() || rng.range(0, 99) < 85);
             const auto& pool = onButton ? buttons : others;
             if (pool.empty()) {
-                px = rng.unit() * mc::World::kWidth;
-                py = rng.unit() * mc::World::kHeight;
+                px = rng.unit() * mc::rt::World::kWidth;
+                py = rng.unit() * mc::rt::World::kHeight;
             } else {
-                const mc::Box b = pool[static_cast<size_t>(rng.range(0, static_cast<int64_t>(pool.size()) - 1))]->box();
+                const mc::rt::Box b = pool[static_cast<size_t>(rng.range(0, static_cast<int64_t>(pool.size()) - 1))]->box();
                 px = b.left + rng.unit() * (b.right - b.left);
                 py = b.top + rng.unit() * (b.bottom - b.top);
             }
@@ -128,7 +121,7 @@ int main(int argc, char** argv) {
             lastChange = f;
             ++jumps;
         }
-        if (w.liveCount() > kMaxLive || app->platform.busyVoices() > mc::VoiceTable::kVoices) {
+        if (w.liveCount() > kMaxLive || app->platform.busyVoices() > mc::rt::VoiceTable::kVoices) {
             std::fprintf(stderr, "FAIL at frame %lld on %s: %zu live items, %d busy voices (seed %lld)\n", f,
                          w.screenName().c_str(), w.liveCount(), app->platform.busyVoices(), seed);
             return 1;

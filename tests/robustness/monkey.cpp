@@ -11,6 +11,8 @@
 
 namespace mc::robust {
 
+using namespace mc::rt;
+
 // ---- input -----------------------------------------------------------------
 
 void PointerMonkey::push(Point p, bool press, bool release, int frames) {

@@ -16,6 +16,8 @@
 
 namespace mc::robust {
 
+using namespace mc::rt;
+
 struct Bounds {
     // Menus hold a dozen items and the busiest lesson a few hundred; 2,000
     // live items on one screen only happens when something is made per touch

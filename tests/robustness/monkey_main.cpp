@@ -5,63 +5,45 @@
 //   mc_monkey --screen NAME --seed S [--frames PER_SCREEN]
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "content/content.h"
 #include "tests/robustness/monkey.h"
-
-namespace {
-
-int usage(const std::string& why) {
-    std::fprintf(stderr,
-                 "mc_monkey: %s\nusage: mc_monkey [--shard K/N] [--seed S] [--total FRAMES] [--frames PER_SCREEN]\n"
-                 "       mc_monkey --screen NAME --seed S [--frames PER_SCREEN]\n",
-                 why.c_str());
-    return 2;
-}
-
-bool number(const char* s, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(s, &end, 0);
-    return end && end != s && *end == '\0' && out >= 0;
-}
-
-}  // namespace
+#include "tests/support/args.h"
 
 int main(int argc, char** argv) {
     long long shard = 0, shards = 1, seed = 20261227, total = 1000000, perScreen = -1;
     std::string only;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "--shard" && v) {
-            const std::string s = v;
-            const auto slash = s.find('/');
-            if (slash == std::string::npos || !number(s.substr(0, slash).c_str(), shard) ||
-                !number(s.substr(slash + 1).c_str(), shards) || shards < 1 || shard >= shards)
-                return usage("--shard takes K/N with K < N");
-        } else if (a == "--seed" && v) {
-            if (!number(v, seed)) return usage("--seed takes a number");
-        } else if (a == "--total" && v) {
-            if (!number(v, total)) return usage("--total takes a number");
-        } else if (a == "--frames" && v) {
-            if (!number(v, perScreen)) return usage("--frames takes a number");
-        } else if (a == "--screen" && v) {
-            only = v;
-        } else {
-            return usage("unknown argument " + a);
-        }
-        ++i;
-    }
+    mc::test::Args args("mc_monkey",
+                        "mc_monkey [--shard K/N] [--seed S] [--total FRAMES] [--frames PER_SCREEN]\n"
+                        "       mc_monkey --screen NAME --seed S [--frames PER_SCREEN]");
+    args.value("--shard", "K/N with K < N",
+               [&](std::string_view v) {
+                   const auto slash = v.find('/');
+                   if (slash == std::string_view::npos) return false;
+                   const auto k = mc::test::wholeNumber(v.substr(0, slash));
+                   const auto n = mc::test::wholeNumber(v.substr(slash + 1), 1);
+                   if (!k || !n || *k >= *n) return false;
+                   shard = *k;
+                   shards = *n;
+                   return true;
+               })
+        .number("--seed", seed)
+        .number("--total", total)
+        .number("--frames", perScreen)
+        .text("--screen", only);
+    if (!args.parse(argc, argv)) return 2;
 
-    const mc::Content& content = mc::content::app();
+    const mc::rt::Content& content = mc::content::app();
     const size_t screens = content.screens.size();
     const int64_t frames = perScreen >= 0 ? perScreen : mc::robust::framesPerScreen(screens, total);
     if (!only.empty()) {
         bool found = false;
         for (const auto& s : content.screens) found = found || s.name == only;
-        if (!found) return usage("no screen named " + only);
+        if (!found) {
+            args.refuse("no screen named " + only);
+            return 2;
+        }
     }
 
     const auto started = std::chrono::steady_clock::now();

@@ -8,6 +8,8 @@
 #include "tests/robustness/monkey.h"
 
 namespace mc::robust {
+
+using namespace mc::rt;
 namespace {
 
 // Faulty behaviours, one fault each.

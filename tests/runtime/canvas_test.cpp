@@ -9,7 +9,9 @@
 #include "runtime/canvas.h"
 #include "runtime/frame_recorder.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 class Lines : public Logger {
@@ -215,4 +217,4 @@ TEST(FrameRecorder, PicturesAndTextGoOnlyOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

@@ -7,6 +7,8 @@
 #include "runtime/headless/headless.h"
 
 namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 KeyValueMap event(std::initializer_list<std::pair<const char*, KeyValue>> entries) {

@@ -9,7 +9,9 @@
 
 #include "runtime/json.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 TEST(Json, NumbersAreShortestRoundTrip) {
@@ -87,6 +89,54 @@ TEST(Json, ReaderRejectsWhatIsNotAnObjectOfStringsAndNumbers) {
         EXPECT_FALSE(parseJsonObject(bad, &err)) << bad;
         EXPECT_FALSE(err.empty()) << bad;
     }
+}
+
+// An object of n keys "k0", "k1", ... (each key given once, or the last one twice).
+std::string objectOfKeys(size_t n, bool lastTwice = false) {
+    std::string json = "{";
+    for (size_t i = 0; i < n; ++i) json += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    if (lastTwice && n > 0) json += ",\"k" + std::to_string(n - 1) + "\":2";
+    return json + "}";
+}
+
+TEST(Json, ReaderRefusesEventsFarLargerThanAnyRealOne) {
+    struct Case {
+        std::string text;
+        const char* refusal;  // nullptr: read
+    };
+    std::string padded = R"({"type":"AdMob","pad":")";
+    padded += std::string(kMaxEventBytes - padded.size() - 2, 'x') + "\"}";
+    const std::string over = padded.substr(0, padded.size() - 2) + "x\"}";
+    for (const Case& c : {Case{padded, nullptr}, Case{over, "text longer than 16384 bytes"},
+                          Case{over + std::string(1 << 20, ' '), "text longer than 16384 bytes"},
+                          Case{objectOfKeys(kMaxEventKeys), nullptr},
+                          Case{objectOfKeys(kMaxEventKeys, true), nullptr},
+                          Case{objectOfKeys(kMaxEventKeys + 1), "more than 256 keys"},
+                          Case{objectOfKeys(1000), "more than 256 keys"}}) {
+        std::string err;
+        auto m = parseJsonObject(c.text, &err);
+        if (!c.refusal) {
+            EXPECT_TRUE(m) << c.text.size() << " bytes: " << err;
+            continue;
+        }
+        EXPECT_FALSE(m) << c.text.size() << " bytes";
+        EXPECT_EQ(err.rfind(c.refusal, 0), 0u) << err;
+    }
+}
+
+TEST(Json, KeysAreFoundAndReplacedAmongMany) {
+    KeyValueMap m;
+    for (int i = 0; i < 5000; ++i) {
+        std::string key = "k";
+        m.set(key += std::to_string(i), static_cast<double>(i));
+    }
+    m.set("k17", std::string("seventeen"));
+    EXPECT_EQ(m.size(), 5000u);
+    EXPECT_EQ(m.entries()[17].first, "k17");
+    EXPECT_EQ(*m.text("k17"), "seventeen");
+    EXPECT_EQ(std::get<double>(*m.find("k4999")), 4999);
+    EXPECT_EQ(m.find("k5000"), nullptr);
+    EXPECT_EQ(m.find("k"), nullptr);
 }
 
 TEST(Json, LaterKeyReplacesEarlierButKeepsItsPlace) {
@@ -172,4 +222,4 @@ TEST(Json, NumberReadingTakesWhatFromCharsTakes) {
 #endif
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

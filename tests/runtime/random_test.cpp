@@ -5,7 +5,9 @@
 
 #include "runtime/random.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 TEST(Random, SameSeedSameSequenceOnEveryLibrary) {
@@ -42,4 +44,4 @@ TEST(Random, ChooseTakesEveryListedValue) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

@@ -4,7 +4,9 @@
 
 #include "runtime/voices.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 struct Case {
@@ -59,4 +61,4 @@ TEST(Voices, FreeVoiceFirstAndStops) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

@@ -13,6 +13,8 @@
 
 namespace mc::test {
 
+using namespace mc::rt;
+
 class Harness {
 public:
     explicit Harness(const Content& content, std::string os = "linux", uint64_t seed = 0);

@@ -9,6 +9,8 @@
 
 namespace mc::test {
 
+using namespace mc::rt;
+
 class LogLines final : public Logger {
 public:
     void log(std::string_view line) override { lines.emplace_back(line); }

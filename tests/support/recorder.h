@@ -9,6 +9,8 @@
 
 namespace mc::test {
 
+using namespace mc::rt;
+
 class RecordingRenderer : public Renderer {
 public:
     struct Text {

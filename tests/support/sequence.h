@@ -13,6 +13,8 @@
 
 namespace mc::test {
 
+using namespace mc::content;
+
 struct Step {
     int sf;           // the screen frame the command lands on (checks: after it)
     std::string cmd;  // a script command of one frame, or "scale KIND X Y" to check a size

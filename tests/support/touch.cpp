@@ -6,25 +6,36 @@
 #include "ads/ads.h"
 #include "app/buttons.h"
 #include "lessons/english/english.h"
-#include "lessons/english/talking.h"
-#include "lessons/spelling/popin.h"
+#include "kit/talking.h"
+#include "kit/popin.h"
 #include "lessons/spelling/tiles.h"
 #include "lessons/topics/numbers.h"
 #include "lessons/topics/rhymes.h"
 #include "pad/pad.h"
-#include "worksheets/matching/advance.h"
-#include "worksheets/matching/drag.h"
+#include "kit/advance.h"
+#include "kit/drag.h"
 #include "worksheets/matching/matching.h"
-#include "worksheets/matching/shadow.h"
+#include "kit/shadow.h"
 #include "worksheets/quiz/cards.h"
 #include "worksheets/quiz/counting.h"
 #include "worksheets/quiz/living.h"
 #include "worksheets/quiz/questions.h"
 #include "worksheets/sequence/balloons.h"
-#include "worksheets/sequence/puzzle.h"
-#include "worksheets/sequence/random_advance.h"
+#include "kit/puzzle.h"
+#include "kit/random_advance.h"
 
 namespace mc::test {
+
+using namespace mc::ads;
+using namespace mc::app;
+using namespace mc::english;
+using namespace mc::kit;
+using namespace mc::spelling;
+using namespace mc::topics;
+using namespace mc::pad;
+using namespace mc::matching;
+using namespace mc::quiz;
+using namespace mc::sequence;
 
 namespace {
 

@@ -18,6 +18,8 @@
 
 namespace mc::test {
 
+using namespace mc::rt;
+
 inline constexpr double kFinger = 160;
 
 // Whether a touch reaches the item and does something: its box can be hit

@@ -4,14 +4,12 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::matching {
 
 void AnswerSlot::onDestroy() {
     world().play("snd_button", 0, false);
     ShadowSlot::onDestroy();
 }
-
-namespace matching {
 
 namespace {
 
@@ -78,6 +76,4 @@ const std::vector<DepthRow>& questionSigns() {
     return rows;
 }
 
-}  // namespace matching
-
-}  // namespace mc
+}  // namespace mc::matching

@@ -1,6 +1,6 @@
 #include "worksheets/matching/matching.h"
 
-namespace mc {
+namespace mc::matching {
 
 void registerMatchingKinds(KindRegistry& reg) {
     using namespace matching;
@@ -19,6 +19,7 @@ void registerMatchingKinds(KindRegistry& reg) {
     addMembers<AnswerSlot>(reg, answerSlots());
     // The phonics slots are only targets: no handler.
     for (const auto& s : phonicsPictureSlots()) reg.add({s.kind, [] { return std::make_unique<Item>(); }});
+    for (const auto& p : phonicsPictures()) reg.add({phonicsPictureShadow(p), [] { return std::make_unique<Item>(); }});
 
     for (const auto* rows :
          {&smallLettersFilled(), &phonicsPicturesFilled(), &filledAnswers(), &letterShadowFilled(), &shapeShadowFilled()})
@@ -26,4 +27,4 @@ void registerMatchingKinds(KindRegistry& reg) {
     registerDepthSprites(reg, questionSigns());
 }
 
-}  // namespace mc
+}  // namespace mc::matching

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/kinds.h"
-#include "worksheets/matching/advance.h"
-#include "worksheets/matching/drag.h"
-#include "worksheets/matching/shadow.h"
+#include "kit/advance.h"
+#include "kit/drag.h"
+#include "kit/shadow.h"
 
-namespace mc {
+namespace mc::matching {
+
+using namespace mc::kit;
 
 // A shape piece grows in from nothing, a twentieth of the way to 1 at each
 // step, for as long as it lives (held or not), and says so when it appears.
@@ -29,6 +31,8 @@ public:
 
 private:
     double scale_ = 0;
+    double scaleTarget_ = 1;  // what scale_ approaches
+    double spd_ = kGrowth;    // the share of the way it covers a step
 };
 
 // A silhouette inside a chain of shapes: its removal fills it and brings the
@@ -64,8 +68,6 @@ struct PhonicsPictureSlot {
     double x, y;
 };
 
-namespace matching {
-
 // Capital and small letters, a to z.
 const DragType& smallLetterPiece();
 const std::vector<TalkingRow>& capitalLetterCards();
@@ -81,6 +83,8 @@ const std::vector<TalkingRow>& phonicsSheetLetters();
 const std::vector<PhonicsPictureSlot>& phonicsPictureSlots();  // top left, top right, bottom left, bottom right
 const std::vector<DragPieceRow>& phonicsPictures();  // left, then right, for a to z
 const std::vector<FilledPieceRow>& phonicsPicturesFilled();
+// The shadow of a phonics picture, drawn on the slot it fits: no handler.
+std::string phonicsPictureShadow(const DragPieceRow& picture);
 
 // Add and subtract answers: 1 to 10, then is equal to, greater than, less than.
 const DragType& draggableAnswerTile();
@@ -106,8 +110,6 @@ const std::vector<ShadowSlotRow>& shapeChainEnds();          // the 4 that end a
 const std::vector<FilledPieceRow>& shapeShadowFilled();
 const std::vector<AdvanceTimerRow>& shapeShadowAdvance();  // one row
 
-}  // namespace matching
-
 void registerMatchingKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::matching

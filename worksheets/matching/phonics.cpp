@@ -122,4 +122,6 @@ const std::vector<FilledPieceRow>& phonicsPicturesFilled() {
     return rows;
 }
 
+std::string phonicsPictureShadow(const DragPieceRow& picture) { return picture.kind + "_shadow"; }
+
 }  // namespace mc::matching

@@ -5,32 +5,32 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::matching {
 
 void ShapeShadowPiece::onCreate() {
     DragToMatch::onCreate();
     world().play(kOpenSound, 0, false);
     // The drawn scale waits for the first step.
     scale_ = 0;
+    scaleTarget_ = 1;
+    spd_ = kGrowth;
 }
 
 void ShapeShadowPiece::onStep() {
-    scale_ += (1 - scale_) * kGrowth;
+    scale_ += (scaleTarget_ - scale_) * spd_;
     xscale = yscale = scale_;
     DragToMatch::onStep();
 }
 
 void ShapeShadowPiece::fields(JsonObject& out) const {
     DragToMatch::fields(out);
-    out.num("scale", scale_);
+    out.num("scale", scale_).num("scaleTarget", scaleTarget_).num("spd", spd_);
 }
 
 void ShapeShadowSlot::onDestroy() {
     fillOnDestroy(*this, row_.filled);
     world().create(row_.next, kNextX, kNextY, 0);
 }
-
-namespace matching {
 
 namespace {
 
@@ -124,6 +124,4 @@ const std::vector<AdvanceTimerRow>& shapeShadowAdvance() {
     return rows;
 }
 
-}  // namespace matching
-
-}  // namespace mc
+}  // namespace mc::matching

@@ -1,6 +1,6 @@
 #include "worksheets/number_shadow/number_shadow.h"
 
-namespace mc {
+namespace mc::number_shadow {
 
 namespace {
 
@@ -152,4 +152,4 @@ void registerNumberShadowKinds(KindRegistry& reg) {
     addMembers<RandomPuzzleAdvance>(reg, numberShadowAdvance());
 }
 
-}  // namespace mc
+}  // namespace mc::number_shadow

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "runtime/kinds.h"
-#include "worksheets/matching/drag.h"
-#include "worksheets/matching/shadow.h"
-#include "worksheets/sequence/puzzle.h"
-#include "worksheets/sequence/random_advance.h"
+#include "kit/drag.h"
+#include "kit/shadow.h"
+#include "kit/puzzle.h"
+#include "kit/random_advance.h"
 
-namespace mc {
+namespace mc::number_shadow {
+
+using namespace mc::kit;
 
 // Every number from 1 to 99 has a numeral, a silhouette and a filled
 // numeral, also the ones no screen shows.
@@ -51,4 +53,4 @@ const std::vector<RandomAdvanceRow>& numberShadowAdvance();
 
 void registerNumberShadowKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::number_shadow

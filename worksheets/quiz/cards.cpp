@@ -7,7 +7,7 @@
 #include "runtime/json.h"
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::quiz {
 
 void QuizFlip::step(Item& item) const {
     if (!Is_Rotating) return;
@@ -54,13 +54,18 @@ std::string numberWrongCard(int n) { return "obj_work_num_quiz_dump_" + std::to_
 const std::vector<QuizRightCardRow>& quizRightCards() {
     static const std::vector<QuizRightCardRow> rows = [] {
         std::vector<QuizRightCardRow> r;
-        // a opens the next screen in order. Every other letter and number
-        // opens its quiz again, so that a new question is drawn: the draws
-        // never ask z or 100, and b to y and 1 to 99 must not leave the
-        // child on an answered question.
+        // a and 10 open the next screen in order, which asks for z or 100,
+        // the questions no draw asks. Every other letter and number opens
+        // its quiz again, so that a new question is drawn: no card leaves
+        // the child on an answered question.
         r.push_back({letterRightCard('a'), QuizMove::NextScreen, ""});
         for (char c = 'b'; c <= 'z'; ++c) r.push_back({letterRightCard(c), QuizMove::OpenScreen, kAlphabetQuizScreen});
-        for (int n = 1; n <= 100; ++n) r.push_back({numberRightCard(n), QuizMove::OpenScreen, kNumberQuizScreen});
+        for (int n = 1; n <= 100; ++n) {
+            if (n == kNumberBeforeTheHundredScreen)
+                r.push_back({numberRightCard(n), QuizMove::NextScreen, ""});
+            else
+                r.push_back({numberRightCard(n), QuizMove::OpenScreen, kNumberQuizScreen});
+        }
         return r;
     }();
     return rows;
@@ -81,4 +86,4 @@ void registerQuizCards(KindRegistry& reg) {
     addAssetMembers<QuizWrongCard>(reg, quizWrongCards());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shake.h"
+#include "kit/shake.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::kit;
 
 // The five praise clips are known by asset number only.
 struct PraiseSounds {
@@ -93,6 +95,9 @@ private:
 // The two quiz screens that the right cards reopen.
 inline constexpr const char* kAlphabetQuizScreen = "rm_alphabet_quiz_1";
 inline constexpr const char* kNumberQuizScreen = "rm_num_quiz_1";
+// The right card of this number opens the next screen in order, as the card
+// of a does: the screen that asks for 100, which no draw asks.
+inline constexpr int kNumberBeforeTheHundredScreen = 10;
 
 // A name made of a prefix and a letter.
 std::string withLetter(std::string_view prefix, char letter);
@@ -124,4 +129,4 @@ void addAssetMembers(KindRegistry& reg, const std::vector<Row>& rows) {
 
 void registerQuizCards(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

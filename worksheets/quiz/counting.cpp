@@ -6,7 +6,7 @@
 #include "runtime/world.h"
 #include "worksheets/quiz/cards.h"
 
-namespace mc {
+namespace mc::quiz {
 
 void CountButton::onCreate() {
     swell_.keep(*this);
@@ -95,10 +95,17 @@ const std::vector<TalkingRow>& countPrompt() {
 
 std::string countNumeral(int n) { return "obj_count_numeral_" + std::to_string(n); }
 
-const std::vector<DepthRow>& countNumerals() {
-    static const std::vector<DepthRow> rows = [] {
-        std::vector<DepthRow> r;
-        for (int n = 1; n <= 10; ++n) r.push_back({countNumeral(n), -1});
+void CountNumeral::onCreate() {
+    DepthSprite::onCreate();
+    touchKind(row_.removedBy);
+}
+
+void CountNumeral::onTouch(Item& /*other*/) { world().destroy(*this); }
+
+const std::vector<CountNumeralRow>& countNumerals() {
+    static const std::vector<CountNumeralRow> rows = [] {
+        std::vector<CountNumeralRow> r;
+        for (int n = 1; n <= 10; ++n) r.push_back({countNumeral(n), "obj_count_obj_wrong_mark"});
         return r;
     }();
     return rows;
@@ -110,7 +117,7 @@ void registerCountingSheet(KindRegistry& reg) {
     addMembers<CountMark>(reg, countMarks());
     addPopInMembers<ClickPopItem>(reg, countPictures());
     registerTalking(reg, countPrompt());
-    registerDepthSprites(reg, countNumerals());
+    addMembers<CountNumeral>(reg, countNumerals());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
-#include "lessons/spelling/popin.h"
+#include "kit/talking.h"
+#include "kit/popin.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
-#include "worksheets/matching/advance.h"
+#include "kit/advance.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::kit;
 
 struct CountButtonRow {
     std::string kind;
@@ -96,10 +98,27 @@ const std::vector<CountButtonRow>& countWrongButtons();
 const std::vector<CountMarkRow>& countMarks();
 const std::vector<ClickPopRow>& countPictures();
 const std::vector<TalkingRow>& countPrompt();
-// The numbers the buttons show, drawn in front of them and behind a mark.
+// The number a button shows, drawn in front of it and behind a mark; the
+// wrong mark that removes a button removes its number with it.
+struct CountNumeralRow {
+    std::string kind;
+    std::string removedBy;
+};
+
+class CountNumeral : public DepthSprite {
+public:
+    static constexpr double kDepth = -1;
+    explicit CountNumeral(const CountNumeralRow& row) : DepthSprite({row.kind, kDepth}), row_(row) {}
+    void onCreate() override;
+    void onTouch(Item& other) override;
+
+private:
+    const CountNumeralRow& row_;
+};
+
 std::string countNumeral(int n);
-const std::vector<DepthRow>& countNumerals();
+const std::vector<CountNumeralRow>& countNumerals();
 
 void registerCountingSheet(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -2,7 +2,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::quiz {
 
 // clang-format off
 const TalkingParams InstructionBanner{.type = "InstructionBanner", .entry = 8, .replay = 10, .priority = 1,
@@ -84,4 +84,4 @@ void registerLivingSheet(KindRegistry& reg) {
     registerTalking(reg, instructionBanners());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

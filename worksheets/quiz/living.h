@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/talking.h"
+#include "kit/talking.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
-#include "worksheets/matching/advance.h"
+#include "kit/advance.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::kit;
 
 struct TapSide {
     std::string own;    // the screen that asks for this side
@@ -66,4 +68,4 @@ const std::vector<TalkingRow>& instructionBanners();
 
 void registerLivingSheet(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

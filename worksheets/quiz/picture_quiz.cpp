@@ -2,7 +2,7 @@
 
 #include <map>
 
-namespace mc {
+namespace mc::quiz {
 
 const PictureQuizSet& fruitQuiz() {
     static const PictureQuizSet s{
@@ -115,4 +115,4 @@ void registerPictureQuizzes(KindRegistry& reg) {
     }
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

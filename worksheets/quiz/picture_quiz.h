@@ -10,9 +10,11 @@
 
 #include "worksheets/quiz/cards.h"
 #include "worksheets/quiz/questions.h"
-#include "worksheets/sequence/random_advance.h"
+#include "kit/random_advance.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::kit;
 
 struct PictureQuizSet {
     std::string voicePrefix;   // + word: the voice that asks for it
@@ -50,4 +52,4 @@ const std::vector<QuizDecoyRow>& quizDecoys();
 
 void registerPictureQuizzes(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -5,7 +5,7 @@
 #include "runtime/world.h"
 #include "worksheets/quiz/cards.h"
 
-namespace mc {
+namespace mc::quiz {
 
 QuizSlots alphabetQuizSlots(int letterIndex) {
     QuizSlots out{};
@@ -119,4 +119,4 @@ void registerQuizQuestions(KindRegistry& reg) {
     addAssetMembers<TouchPrompt>(reg, numberQuizQuestions());
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

@@ -13,7 +13,9 @@
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::rt;
 
 // The three card slots on y 700, left to right.
 inline constexpr std::array<double, 3> kQuizSlotX = {380, 960, 1540};
@@ -88,4 +90,4 @@ const std::vector<TouchPromptRow>& numberQuizQuestions();
 
 void registerQuizQuestions(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

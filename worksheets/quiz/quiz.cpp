@@ -6,7 +6,7 @@
 #include "worksheets/quiz/picture_quiz.h"
 #include "worksheets/quiz/questions.h"
 
-namespace mc {
+namespace mc::quiz {
 
 void registerQuizKinds(KindRegistry& reg) {
     registerQuizCards(reg);
@@ -16,4 +16,4 @@ void registerQuizKinds(KindRegistry& reg) {
     registerLivingSheet(reg);
 }
 
-}  // namespace mc
+}  // namespace mc::quiz

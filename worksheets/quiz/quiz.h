@@ -5,8 +5,10 @@
 
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::quiz {
+
+using namespace mc::rt;
 
 void registerQuizKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::quiz

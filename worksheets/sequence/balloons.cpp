@@ -2,7 +2,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::sequence {
 
 using enum BalloonStep;
 
@@ -100,4 +100,4 @@ void registerBalloons(KindRegistry& reg) {
         addMembers<SequenceBalloon>(reg, *rows);
 }
 
-}  // namespace mc
+}  // namespace mc::sequence

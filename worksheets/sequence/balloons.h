@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "lessons/english/bob.h"
+#include "kit/bob.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
 
-namespace mc {
-
+namespace mc::rt {
 struct FontDef;
+}  // namespace mc::rt
+
+namespace mc::sequence {
+
+using namespace mc::kit;
 
 enum class BalloonStep {
     Blast,           // snd_blast at priority 0
@@ -77,4 +81,4 @@ const std::vector<BalloonRow>& wrongBalloons();
 
 void registerBalloons(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::sequence

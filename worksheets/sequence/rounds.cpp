@@ -4,9 +4,9 @@
 // 100. The letter rows walk the alphabet, then ask four questions again
 // with other balloons.
 #include "worksheets/sequence/balloons.h"
-#include "worksheets/sequence/puzzle.h"
+#include "worksheets/sequence/puzzles.h"
 
-namespace mc {
+namespace mc::sequence {
 
 namespace {
 
@@ -173,4 +173,4 @@ const SequenceRounds& alphabetSequenceRounds() {
 }
 // clang-format on
 
-}  // namespace mc
+}  // namespace mc::sequence

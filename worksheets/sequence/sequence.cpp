@@ -1,10 +1,10 @@
 #include "worksheets/sequence/sequence.h"
 
 #include "worksheets/sequence/balloons.h"
-#include "worksheets/sequence/puzzle.h"
-#include "worksheets/sequence/random_advance.h"
+#include "worksheets/sequence/puzzles.h"
+#include "kit/random_advance.h"
 
-namespace mc {
+namespace mc::sequence {
 
 void registerSequenceKinds(KindRegistry& reg) {
     registerRandomAdvances(reg);
@@ -12,4 +12,4 @@ void registerSequenceKinds(KindRegistry& reg) {
     registerPuzzleKinds(reg);
 }
 
-}  // namespace mc
+}  // namespace mc::sequence

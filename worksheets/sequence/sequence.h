@@ -3,8 +3,10 @@
 
 #include "runtime/kinds.h"
 
-namespace mc {
+namespace mc::sequence {
+
+using namespace mc::rt;
 
 void registerSequenceKinds(KindRegistry& reg);
 
-}  // namespace mc
+}  // namespace mc::sequence

@@ -6,6 +6,8 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::english;
 namespace {
 
 // Members that other lessons add to the shared groups, as rows of their own.

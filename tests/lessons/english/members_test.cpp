@@ -11,6 +11,9 @@
 #include "lessons/english/english.h"
 
 namespace mc::test {
+
+using namespace mc::english;
+using namespace mc::english::params;
 namespace {
 
 // What a talking group does, as the lessons give it.
@@ -192,9 +195,9 @@ TEST(MemberTables, PhonicsLetterAndWordCards) {
             EXPECT_EQ(cards[i].wordSound, sound) << kind;
             ++i;
         }
-    expectParams(english::PhonicsWordCard, kPhonicsWordCard, "phonics word card");
-    EXPECT_EQ(mc::PhonicsWordCard::kForDelay, 30);
-    EXPECT_EQ(mc::PhonicsWordCard::kWordDelay, 50);
+    expectParams(english::params::PhonicsWordCard, kPhonicsWordCard, "phonics word card");
+    EXPECT_EQ(mc::english::PhonicsWordCard::kForDelay, 30);
+    EXPECT_EQ(mc::english::PhonicsWordCard::kWordDelay, 50);
 }
 
 TEST(MemberTables, BubblesAndFloatingLetters) {
@@ -207,8 +210,8 @@ TEST(MemberTables, BubblesAndFloatingLetters) {
         EXPECT_EQ(b.letterKind, std::string("obj_v_c_alpha_") + c);
     }
     expectTable(floatingLetters(), perLetter("obj_v_c_alpha_"), kFloatingLetter, "floating letters");
-    EXPECT_EQ(mc::FloatingLetter::kScale, 0.6);
-    EXPECT_EQ(mc::FloatingLetter::kBob.amplitude, 15);
+    EXPECT_EQ(mc::english::FloatingLetter::kScale, 0.6);
+    EXPECT_EQ(mc::english::FloatingLetter::kBob.amplitude, 15);
 }
 
 TEST(MemberTables, ArticleCards) {

@@ -9,6 +9,8 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::english;
 namespace {
 
 const std::vector<Sequence>& bubbleSequences() {

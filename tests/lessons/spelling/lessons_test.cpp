@@ -9,17 +9,21 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::spelling;
 namespace {
 
 const std::vector<Sequence>& spellingSequences() {
     static const std::vector<Sequence> s = {
-        // Words: the picture at 10, the letters at 67k+27, the word again at 67n+34.
-        {"CrySaysItsWordSpellsItAndSaysItAgain", "rm_3_words_spellings_01", {}, 240,
-         {"10 play snd_cry 0", "27 play snd_alphabet_c 1", "94 play snd_alphabet_r 1", "161 play snd_alphabet_y 1",
-          "235 play snd_cry 1"}},
-        {"KingHasFourLetters", "rm_4_words_spellings_16", {}, 310,
-         {"10 play snd_king 0", "27 play snd_alphabet_k 1", "94 play snd_alphabet_i 1", "161 play snd_alphabet_n 1",
-          "228 play snd_alphabet_g 1", "302 play snd_king 1"}},
+        // Words: the picture at 10, a silent beat, the letters at 67k+27
+        // (k from 1), the word again at 67(n+1)+34.
+        {"CrySaysItsWordSpellsItAndSaysItAgain", "rm_3_words_spellings_01", {}, 310,
+         {"10 play snd_cry 0", "94 play snd_alphabet_c 1", "161 play snd_alphabet_r 1", "228 play snd_alphabet_y 1",
+          "302 play snd_cry 1"}},
+        {"KingHasFourLetters", "rm_4_words_spellings_16", {}, 380,
+         {"10 play snd_king 0", "94 play snd_alphabet_k 1", "161 play snd_alphabet_i 1", "228 play snd_alphabet_n 1",
+          "295 play snd_alphabet_g 1", "369 play snd_king 1"}},
         {"PictureHeldBeforeTenStopsAllButKeepsItsTimer", "rm_3_words_spellings_05",
          {{5, "press obj_3_words_eye"}}, 8, {"5 stop_all", "10 play snd_eye 0"}},
         {"PictureTappedSaysItTenFramesAfterTheRelease", "rm_3_words_spellings_05",
@@ -30,47 +34,50 @@ const std::vector<Sequence>& spellingSequences() {
          12, {"3 stop_all", "8 stop_all", "19 play snd_book 0"}},
         {"AReleaseAfterAPressElsewhereStillSpeaks", "rm_3_words_spellings_10",
          {{20, "press 1500 100"}, {21, "release obj_3_words_car"}}, 12,
-         {"10 play snd_car 0", "27 play snd_alphabet_c 1", "31 play snd_car 0"}},
+         {"10 play snd_car 0", "31 play snd_car 0"}},
         {"APressCutsTheRevealsWordWhichIsNotSaidAgain", "rm_3_words_spellings_01",
-         {{236, "press obj_3_words_cry"}, {237, "release obj_3_words_cry"}}, 100,
-         {"10 play snd_cry 0", "27 play snd_alphabet_c 1", "94 play snd_alphabet_r 1", "161 play snd_alphabet_y 1",
-          "235 play snd_cry 1", "236 stop_all", "247 play snd_cry 0"}},
+         {{303, "press obj_3_words_cry"}, {304, "release obj_3_words_cry"}}, 100,
+         {"10 play snd_cry 0", "94 play snd_alphabet_c 1", "161 play snd_alphabet_r 1", "228 play snd_alphabet_y 1",
+          "302 play snd_cry 1", "303 stop_all", "314 play snd_cry 0"}},
         {"LeavingDoesNotCutTheWordOff", "rm_3_words_spellings_20", {{12, "goto rm_spellings_menu"}}, 5,
          {"10 play snd_dog 0"}},
-        // Numbers: the speaker at 10, the letters at kF+27, the number again
-        // as the pop-in speaker passes 0.4.
-        {"OneSaysItselfThenSpellsItself", "rm_num_spellings_01", {}, 240,
-         {"10 play snd_num_1 0", "27 play snd_alphabet_o 1", "94 play snd_alphabet_n 1", "161 play snd_alphabet_e 1",
-          "228 play snd_num_1 1"}},
-        {"SeventyThreeAtHalfScale", "rm_num_spellings_73", {}, 450,
-         {"10 play snd_num_73 0", "27 play snd_alphabet_s 1", "61 play snd_alphabet_e 1", "95 play snd_alphabet_v 1",
-          "129 play snd_alphabet_e 1", "163 play snd_alphabet_n 1", "197 play snd_alphabet_t 1",
-          "231 play snd_alphabet_y 1", "265 play snd_alphabet_t 1", "299 play snd_alphabet_h 1",
-          "333 play snd_alphabet_r 1", "367 play snd_alphabet_e 1", "401 play snd_alphabet_e 1",
-          "435 play snd_num_73 1"}},
+        // Numbers: the speaker at 10, silent beats, the letters at kF+27
+        // (k from the number of beats), the number again as the pop-in
+        // speaker passes 0.4.
+        {"OneSaysItselfThenSpellsItself", "rm_num_spellings_01", {}, 300,
+         {"10 play snd_num_1 0", "94 play snd_alphabet_o 1", "161 play snd_alphabet_n 1", "228 play snd_alphabet_e 1",
+          "295 play snd_num_1 1"}},
+        {"SeventyThreeAtHalfScaleWithTwoBeats", "rm_num_spellings_73", {}, 510,
+         {"10 play snd_num_73 0", "95 play snd_alphabet_s 1", "129 play snd_alphabet_e 1", "163 play snd_alphabet_v 1",
+          "197 play snd_alphabet_e 1", "231 play snd_alphabet_n 1", "265 play snd_alphabet_t 1",
+          "299 play snd_alphabet_y 1", "333 play snd_alphabet_t 1", "367 play snd_alphabet_h 1",
+          "401 play snd_alphabet_r 1", "435 play snd_alphabet_e 1", "469 play snd_alphabet_e 1",
+          "503 play snd_num_73 1"}},
         {"SpeakerReleasesRestartTheCountAndAPressDoesNothing", "rm_num_spellings_05",
          {{3, "release obj_num_spelling_mask"}, {5, "press obj_num_spelling_mask"},
           {7, "release obj_num_spelling_mask"}},
          12, {"17 play snd_num_5 0"}},
         {"AReleaseWhileTheNumberPlaysAddsASecondCopy", "rm_num_spellings_42",
          {{12, "release obj_num_spelling_mask"}}, 12, {"10 play snd_num_42 0", "22 play snd_num_42 0"}},
-        // Add and subtract: the tiles at 20k+11; a press plays at once.
-        {"OnePlusOneIsTwo", "rm_addition_01", {{100, "scale obj_add_sub_2 1 1"}}, 0,
-         {"11 play snd_num_1 1", "31 play snd_plus 1", "51 play snd_num_1 1", "71 play snd_is_equal_to 1",
-          "91 play snd_num_2 1"}},
-        {"TwoIsLessThanFive", "rm_less_grater_01", {}, 80,
-         {"11 play snd_num_2 1", "31 play snd_les_than 1", "51 play snd_num_5 1"}},
-        {"SevenIsGreaterThanThree", "rm_less_grater_02", {}, 80,
-         {"11 play snd_num_7 1", "31 play snd_grater_than 1", "51 play snd_num_3 1"}},
-        {"FiveMinusFiveIsZero", "rm_subtraction_10", {}, 120,
-         {"11 play snd_num_5 1", "31 play snd_minus 1", "51 play snd_num_5 1", "71 play snd_is_equal_to 1",
-          "91 play snd_num_0 1"}},
-        {"PressingAGrownTileDelaysNothing", "rm_addition_01", {{25, "press obj_add_sub_1"}}, 80,
-         {"11 play snd_num_1 1", "25 play snd_num_1 0", "31 play snd_plus 1", "51 play snd_num_1 1",
-          "71 play snd_is_equal_to 1", "91 play snd_num_2 1"}},
+        // Add and subtract: the family's places at 20k+11, a silent beat
+        // after each tile and two after a sign of two or three words; a
+        // press plays at once.
+        {"OnePlusOneIsTwo", "rm_addition_01", {{200, "scale obj_add_sub_2 1 1"}}, 0,
+         {"11 play snd_num_1 1", "51 play snd_plus 1", "91 play snd_num_1 1", "131 play snd_is_equal_to 1",
+          "191 play snd_num_2 1"}},
+        {"TwoIsLessThanFive", "rm_less_grater_01", {}, 120,
+         {"11 play snd_num_2 1", "51 play snd_les_than 1", "111 play snd_num_5 1"}},
+        {"SevenIsGreaterThanThree", "rm_less_grater_02", {}, 120,
+         {"11 play snd_num_7 1", "51 play snd_grater_than 1", "111 play snd_num_3 1"}},
+        {"FiveMinusFiveIsZero", "rm_subtraction_10", {}, 200,
+         {"11 play snd_num_5 1", "51 play snd_minus 1", "91 play snd_num_5 1", "131 play snd_is_equal_to 1",
+          "191 play snd_num_0 1"}},
+        {"PressingAGrownTileDelaysNothing", "rm_addition_01", {{25, "press obj_add_sub_1"}}, 180,
+         {"11 play snd_num_1 1", "25 play snd_num_1 0", "51 play snd_plus 1", "91 play snd_num_1 1",
+          "131 play snd_is_equal_to 1", "191 play snd_num_2 1"}},
         {"LeavingDuringAWiggleAndASpeechStopsNothing", "rm_addition_01",
-         {{25, "press obj_add_sub_1"}, {31, "goto spr_add_sub_menu"}}, 5,
-         {"11 play snd_num_1 1", "25 play snd_num_1 0", "31 play snd_plus 1"}},
+         {{25, "press obj_add_sub_1"}, {52, "goto spr_add_sub_menu"}}, 5,
+         {"11 play snd_num_1 1", "25 play snd_num_1 0", "51 play snd_plus 1"}},
     };
     return s;
 }
@@ -117,7 +124,14 @@ TEST(NumberSpellings, EveryScreenSaysItsNumberSpellsItAndSaysItAgain) {
         const int F = growthFrames(rest);
         const std::string number = "snd_num_" + std::to_string(n);
         std::vector<std::string> heard = {"10 play " + number + " 0"};
+        // The silent beats take the first places, so that the first letter
+        // (in the 27th frame of its growth) comes a second or more after
+        // the number.
         long k = 0;
+        for (const auto& sd : content::app().screens)
+            if (sd.name == screen)
+                for (const auto& p : sd.items) k += p.kind == popin::Buttons.kind;
+        EXPECT_GE(k * F + 27 - 10, 60) << screen;
         for (char c : content::numberWords(n))
             if (c >= 'a' && c <= 'z')
                 heard.push_back(std::to_string(k++ * F + 27) + " play snd_alphabet_" + std::string(1, c) + " 1");
@@ -129,7 +143,7 @@ TEST(NumberSpellings, EveryScreenSaysItsNumberSpellsItAndSaysItAgain) {
 TEST(WordSpellings, EveryScreenSaysItsWordSpellsItAndSaysItAgain) {
     for (const auto& w : spelling::spellingWords()) {
         std::vector<std::string> heard = {"10 play " + w.sound + " 0"};
-        long k = 0;
+        long k = 1;  // after the beat
         for (char c : w.word) heard.push_back(std::to_string(k++ * 67 + 27) + " play snd_alphabet_" + c + " 1");
         heard.push_back(std::to_string(k++ * 67 + 34) + " play " + w.sound + " 1");
         checkScreen(w.screen, heard, k * 67, 1);
@@ -146,9 +160,16 @@ TEST(AddSubtract, EveryScreenSaysItsTilesInTurn) {
         ++screens;
         std::vector<std::string> heard;
         long k = 0;
-        for (const auto& p : s.items)
-            if (soundOf.count(p.kind)) heard.push_back(std::to_string(k++ * 20 + 11) + " play " + soundOf[p.kind] + " 1");
-        ASSERT_GE(k, 3) << s.name;
+        long tiles = 0;
+        for (const auto& p : s.items) {
+            if (soundOf.count(p.kind)) {
+                heard.push_back(std::to_string(k * 20 + 11) + " play " + soundOf[p.kind] + " 1");
+                ++tiles;
+            }
+            // A beat takes its turn in silence.
+            if (soundOf.count(p.kind) || p.kind == popin::Addition.kind) ++k;
+        }
+        ASSERT_GE(tiles, 3) << s.name;
         checkScreen(s.name, heard, k * 20, 1);
     }
     EXPECT_EQ(screens, 30);
@@ -159,7 +180,7 @@ TEST(WordSpellings, APictureSaysItsOwnWordAndTheRevealTheScreens) {
     h.run("goto rm_3_words_spellings_02");
     h.world().create("obj_3_words_cry", 300, 300, 0);
     h.clear();
-    h.frames(240);
+    h.frames(320);
     EXPECT_EQ(h.grep({"\"sound\":\"snd_cry\""}).size(), 1u);
     EXPECT_EQ(h.grep({"\"sound\":\"snd_ear\"", "\"prio\":1"}).size(), 1u);
 }
@@ -187,17 +208,17 @@ TEST(Speakers, AVisitStartsAgainFromTheFirst) {
     Harness h(content::app());
     runSequence(h, "rm_num_spellings_02", {{100, "goto rm_num_spellings_03"}, {30, "goto rm_num_spellings_02"}}, 0);
     h.clear();
-    h.frames(95);
-    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"10 play snd_num_2 0", "27 play snd_alphabet_t 1",
-                                                        "94 play snd_alphabet_w 1"}));
+    h.frames(162);
+    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"10 play snd_num_2 0", "94 play snd_alphabet_t 1",
+                                                        "161 play snd_alphabet_w 1"}));
 }
 
 TEST(Speakers, DumpShowsTheirState) {
     Harness h(content::app());
-    runSequence(h, "rm_num_spellings_01", {}, 230);
+    runSequence(h, "rm_num_spellings_01", {}, 297);
     h.clear();
     h.run("dump obj_num_spelling_mask_sound");
-    EXPECT_EQ(h.grep({"\"fields\":{\"growth\":0.015,\"run\":1,\"v\":3,\"s\":1,\"sound_played\":1}"}).size(), 1u)
+    EXPECT_EQ(h.grep({"\"fields\":{\"growth\":0.015,\"run\":1,\"v\":4,\"s\":1,\"sound_played\":1}"}).size(), 1u)
         << h.trace();
 }
 

@@ -10,7 +10,25 @@
 #include "tests/support/sequence.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::spelling;
 namespace {
+
+// The lesson screens without their silent beats, so that a tile's place in
+// its family is its place among the screen's tiles, as the frames below
+// count it.
+const Content& unbeaten() {
+    static const Content c = [] {
+        Content app = content::build();
+        for (auto& screen : app.screens)
+            std::erase_if(screen.items, [](const Placement& p) {
+                return p.kind == popin::Buttons.kind || p.kind == popin::Addition.kind;
+            });
+        return app;
+    }();
+    return c;
+}
 
 // Opens the screen: its frame 1 is the next frame.
 void open(Harness& h, const std::string& screen) {
@@ -62,7 +80,7 @@ class TileWiggle : public ::testing::TestWithParam<Wiggle> {};
 
 TEST_P(TileWiggle, TwoWigglesFrameByFrameThenFortyOneFramesAfter) {
     const Wiggle& w = GetParam();
-    Harness h(content::app());
+    Harness h(unbeaten());
     open(h, w.screen);
     PopInWiggleTile* t = tile(h, w.tile);
     ASSERT_NE(t, nullptr);
@@ -139,7 +157,7 @@ class PressWhileGrowing : public ::testing::TestWithParam<GrowingPress> {};
 // rest of the family appears on its usual frames.
 TEST_P(PressWhileGrowing, GrowsThenWigglesAndTheFamilyGoesOn) {
     const GrowingPress& g = GetParam();
-    Harness h(content::app());
+    Harness h(unbeaten());
     open(h, g.screen);
     PopInWiggleTile* t = tile(h, g.tile);
     ASSERT_NE(t, nullptr);
@@ -209,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Before its turn a tile is at scale 0: its box is empty and takes no press.
 TEST(Tiles, ATileNotShownYetTakesNoPress) {
-    Harness h(content::app());
+    Harness h(unbeaten());
     open(h, "rm_num_spellings_01");
     until(h, 5);
     PopInWiggleTile* n = tile(h, "obj_num_spelling_n");
@@ -226,7 +244,7 @@ TEST(Tiles, ATileNotShownYetTakesNoPress) {
 }
 
 TEST(Tiles, APressBeforeTheSpeechAndAfterItEachPlayACopy) {
-    Harness h(content::app());
+    Harness h(unbeaten());
     open(h, "rm_addition_02");  // 1 + 2 = 3
     until(h, 24);
     h.run("press obj_add_sub_plus");  // its growth frame 5: before its speech
@@ -243,7 +261,7 @@ TEST(Tiles, APressBeforeTheSpeechAndAfterItEachPlayACopy) {
 
 TEST(Tiles, AnAddSubTileWigglesAroundOneAndTheOneAroundTheFamilysRest) {
     // On rm_num_spellings_13 the add/sub family grows to 0.8.
-    Harness h(content::app());
+    Harness h(unbeaten());
     open(h, "rm_num_spellings_13");
     auto* one = dynamic_cast<PopInWiggleTile*>(h.world().create("obj_add_sub_1", 300, 900, 0));
     auto* two = dynamic_cast<PopInWiggleTile*>(h.world().create("obj_add_sub_2", 600, 900, 0));
@@ -261,7 +279,7 @@ TEST(Tiles, AnAddSubTileWigglesAroundOneAndTheOneAroundTheFamilysRest) {
 }
 
 TEST(Tiles, DumpShowsTheTileState) {
-    Harness h(content::app());
+    Harness h(unbeaten());
     open(h, "rm_addition_01");
     until(h, 3);
     h.run("press obj_add_sub_1");

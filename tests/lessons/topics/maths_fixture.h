@@ -11,6 +11,8 @@
 
 namespace mc::test {
 
+using namespace mc::content;
+
 inline std::unique_ptr<Content> appWith(std::vector<ScreenDef> extra) {
     auto c = std::make_unique<Content>(content::build());
     for (auto& s : extra) c->screens.push_back(std::move(s));

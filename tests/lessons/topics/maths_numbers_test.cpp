@@ -9,6 +9,8 @@
 #include "tests/lessons/topics/maths_fixture.h"
 
 namespace mc::test {
+
+using namespace mc::topics;
 namespace {
 
 using numbers::NumberScreenLayout;

@@ -16,6 +16,9 @@
 #include "tests/support/touch.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::topics;
 namespace {
 
 struct Run {

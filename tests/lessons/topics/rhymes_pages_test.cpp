@@ -7,6 +7,8 @@
 #include "tests/lessons/topics/maths_fixture.h"
 
 namespace mc::test {
+
+using namespace mc::topics;
 namespace {
 
 // Opens the page from the rhymes menu and keeps the trace from its opening.

@@ -12,6 +12,9 @@
 #include "tests/lessons/topics/maths_fixture.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::topics;
 namespace {
 
 using topics::stories;

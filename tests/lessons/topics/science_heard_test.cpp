@@ -40,20 +40,19 @@ const std::vector<Sequence>& sequences() {
          {"8 play snd_winter_season 1", "20 stop snd_winter_season", "25 stop snd_winter_season",
           "25 stop snd_winter_season"}},
         // Transport: vehicle pictures and their name cards
-        {"VehiclePicturesSpeakAt20NameCardsOnlyAfterARelease", "rm_transport_water_01",
+        {"VehiclePictureSpeaksAt20NameCardOnlyAfterARelease", "rm_transport_water_01",
          {{25, "press obj_ga_trans_boat_name"}, {25, "scale obj_ga_trans_boat_name 1.3 1.3"},
           {26, "release obj_ga_trans_boat_name"}, {26, "scale obj_ga_trans_boat_name 1 1"}},
-         15, {"20 play snd_boat 0", "20 play snd_ship 0", "25 stop_all", "36 play snd_boat 1"}},
-        {"VehiclePictureReleasedTwiceFifteenFramesApartSpeaksOnce", "rm_transport_water_01",
+         15, {"20 play snd_boat 0", "25 stop_all", "36 play snd_boat 1"}},
+        {"VehiclePictureReleasedTwiceFifteenFramesApartSpeaksOnce", "rm_transport_water_02",
          {{25, "release obj_ga_trans_ship"}, {40, "release obj_ga_trans_ship"}}, 25,
-         {"20 play snd_boat 0", "20 play snd_ship 0", "60 play snd_ship 0"}},
-        {"VehiclePicturePressStopsAllReleaseSpeaks20Later", "rm_transport_air_01",
+         {"20 play snd_ship 0", "60 play snd_ship 0"}},
+        {"VehiclePicturePressStopsAllReleaseSpeaks20Later", "rm_transport_air_02",
          {{30, "press obj_ga_trans_helicopter"}, {30, "scale obj_ga_trans_helicopter 1 1"},
           {31, "release obj_ga_trans_helicopter"}},
-         25, {"20 play snd_aeroplane 0", "20 play snd_helicopter 0", "30 stop_all", "51 play snd_helicopter 0"}},
-        {"LeavingATransportScreenStopsTheVehicleSounds", "rm_transport_road_02", {{22, "goto rm_Main_Menu"}}, 0,
-         {"20 play snd_bus 0", "20 play snd_truck 0", "22 stop snd_bus", "22 stop_all", "22 stop snd_truck",
-          "22 stop_all"}},
+         25, {"20 play snd_helicopter 0", "30 stop_all", "51 play snd_helicopter 0"}},
+        {"LeavingATransportScreenStopsTheVehicleSound", "rm_transport_road_03", {{22, "goto rm_Main_Menu"}}, 0,
+         {"20 play snd_bus 0", "22 stop snd_bus", "22 stop_all"}},
         // Good manners and good habits: tip cards
         {"TipCardHeldFromFrame5StillSpeaksAt10AndNoMore", "rm_good_manners_01",
          {{5, "press obj_ga_gm_cover_cloth"}, {5, "scale obj_ga_gm_cover_cloth 1 1"}, {12, "release 960 60"}}, 40,
@@ -65,25 +64,23 @@ const std::vector<Sequence>& sequences() {
          {"10 play snd_go_to_bed_early 1", "12 stop_all"}},
         {"TipCardLeftBeforeFrame10IsSilent", "rm_good_manners_08", {{9, "goto rm_Main_Menu"}}, 20, {"9 stop_all"}},
         // Expressions
-        {"ExpressionCardsSpeakTogetherAt20", "rm_expressions_01", {}, 30,
-         {"20 play snd_ailing 0", "20 play snd_angry 0"}},
+        {"ExpressionCardSpeaksAt20", "rm_expressions_01", {}, 30, {"20 play snd_ailing 0"}},
         {"ExpressionCardTappedSpeaks20FramesAfterTheRelease", "rm_expressions_01",
          {{30, "press obj_exp_ailing"}, {31, "release obj_exp_ailing"}}, 25,
-         {"20 play snd_ailing 0", "20 play snd_angry 0", "30 stop_all", "51 play snd_ailing 0"}},
+         {"20 play snd_ailing 0", "30 stop_all", "51 play snd_ailing 0"}},
         {"ExpressionCardPressedAndSlidOffKeepsItsEntrySpeech", "rm_expressions_01",
          {{5, "press obj_exp_ailing"}, {6, "move 960 60"}, {7, "release 960 60"}}, 30,
-         {"5 stop_all", "20 play snd_ailing 0", "20 play snd_angry 0"}},
-        {"FeelingNameCardSwellsAndSpeaksOnlyAfterARelease", "rm_expressions_01",
+         {"5 stop_all", "20 play snd_ailing 0"}},
+        {"FeelingNameCardSwellsAndSpeaksOnlyAfterARelease", "rm_expressions_02",
          {{25, "press obj_exp_name_angry"}, {25, "scale obj_exp_name_angry 1.3 1.3"}, {26, "release obj_exp_name_angry"},
           {26, "scale obj_exp_name_angry 1 1"}},
-         12, {"20 play snd_ailing 0", "20 play snd_angry 0", "25 stop_all", "36 play snd_angry 1"}},
-        {"FightenedNameCardSaysFrightened", "rm_expressions_04", {{1, "release obj_exp_name_fightened"}}, 20,
-         {"11 play snd_frightened 1", "20 play snd_frightened 0", "20 play snd_funny 0"}},
-        {"EnamoredSaysEnamoured", "rm_expressions_03", {{1, "release obj_exp_name_enamored"}}, 20,
-         {"11 play snd_enamoured 1", "20 play snd_crying 0", "20 play snd_enamoured 0"}},
-        {"ExpressionScreenEndStopsAll", "rm_expressions_08", {{21, "goto rm_Main_Menu"}}, 0,
-         {"20 play snd_satisfied 0", "20 play snd_thoughtful 0", "21 stop_all", "21 stop_all", "21 stop_all",
-          "21 stop_all"}},
+         12, {"20 play snd_angry 0", "25 stop_all", "36 play snd_angry 1"}},
+        {"FightenedNameCardSaysFrightened", "rm_expressions_07", {{1, "release obj_exp_name_fightened"}}, 20,
+         {"11 play snd_frightened 1", "20 play snd_frightened 0"}},
+        {"EnamoredSaysEnamoured", "rm_expressions_06", {{1, "release obj_exp_name_enamored"}}, 20,
+         {"11 play snd_enamoured 1", "20 play snd_enamoured 0"}},
+        {"ExpressionScreenEndStopsAll", "rm_expressions_16", {{21, "goto rm_Main_Menu"}}, 0,
+         {"20 play snd_thoughtful 0", "21 stop_all", "21 stop_all"}},
         // Five senses
         {"NarrationSpeaksOnceAndStopsNothing", "rm_five_senses_main", {{40, "goto rm_Main_Menu"}}, 20,
          {"10 play snd_five_sense_organs 1"}},
@@ -102,52 +99,52 @@ const std::vector<Sequence>& sequences() {
         {"SensePageEndStopsAll", "rm_five_senses_skin", {{22, "goto rm_Main_Menu"}}, 0,
          {"20 play snd_skin_to_feel 0", "22 stop_all", "22 stop_all"}},
         // Body parts
-        {"BodyPartPicturesSpeakTogetherAndTheScreenEndStopsAll", "rm_body_parts_internal_1",
-         {{25, "goto rm_Main_Menu"}}, 0,
-         {"20 play snd_brain 0", "20 play snd_heart 0", "25 stop_all", "25 stop_all", "25 stop_all", "25 stop_all"}},
-        {"LegsCardSaysLegAndAReleasePostponesTheKnee", "rm_body_parts_external_4",
-         {{1, "release obj_body_parts_name_legs"}, {3, "release obj_body_parts_knees"}}, 25,
-         {"11 play snd_leg 1", "20 play snd_leg 0", "23 play snd_knee 0"}},
+        {"BodyPartPictureSpeaksAt20AndTheScreenEndStopsAll", "rm_body_parts_internal_1",
+         {{25, "goto rm_Main_Menu"}}, 0, {"20 play snd_brain 0", "25 stop_all", "25 stop_all"}},
+        {"LegsCardSaysLeg", "rm_body_parts_external_7", {{1, "release obj_body_parts_name_legs"}}, 25,
+         {"11 play snd_leg 1", "20 play snd_leg 0"}},
+        {"AReleasePostponesTheKnee", "rm_body_parts_external_8", {{3, "release obj_body_parts_knees"}}, 25,
+         {"23 play snd_knee 0"}},
         // Fruits and vegetables
         {"FruitNameCardIsSilentUntilReleased", "rm_gs_fruits_01",
          {{25, "press obj_fruits_name_banana"}, {26, "release obj_fruits_name_banana"}}, 12,
-         {"20 play snd_banana 0", "20 play snd_blackberry 0", "25 stop_all", "36 play snd_banana 1"}},
+         {"20 play snd_banana 0", "25 stop_all", "36 play snd_banana 1"}},
         {"FruitPictureReleasedBeforeFrame20SpeaksOnceLater", "rm_gs_fruits_01", {{5, "release obj_fruits_banana"}}, 30,
-         {"20 play snd_blackberry 0", "25 play snd_banana 0"}},
-        {"PomogranateCardSaysPomegranate", "rm_gs_fruits_09", {{1, "release obj_fruits_name_pomogranate"}}, 20,
-         {"11 play snd_pomegranate 1", "20 play snd_plum 0", "20 play snd_pomegranate 0"}},
-        {"KeeraReleasedTwiceFiveFramesApartSaysCucumberOnce", "rm_gs_veg_06",
+         {"25 play snd_banana 0"}},
+        {"PomogranateCardSaysPomegranate", "rm_gs_fruits_18", {{1, "release obj_fruits_name_pomogranate"}}, 20,
+         {"11 play snd_pomegranate 1", "20 play snd_pomegranate 0"}},
+        {"KeeraReleasedTwiceFiveFramesApartSaysCucumberOnce", "rm_gs_veg_11",
          {{30, "release obj_veg_keera"}, {35, "release obj_veg_keera"}}, 22,
-         {"20 play snd_cucumber 0", "20 play snd_egg_plant 0", "55 play snd_cucumber 0"}},
+         {"20 play snd_cucumber 0", "55 play snd_cucumber 0"}},
         {"VegetablePictureHeldSpeaksOnFrame20", "rm_gs_veg_01", {{10, "press obj_veg_beetroot"}}, 15,
-         {"10 stop_all", "20 play snd_beetroot 0", "20 play snd_bitter_gourd 0"}},
-        {"PepperSaysCapsicum", "rm_gs_veg_03", {{1, "release obj_veg_names_caupsicum"}}, 20,
-         {"11 play snd_capsicum 1", "20 play snd_capsicum 0", "20 play snd_carrot 0"}},
-        {"NameCardPressCutsThePicturesOfItsScreen", "rm_gs_veg_10",
+         {"10 stop_all", "20 play snd_beetroot 0"}},
+        {"PepperSaysCapsicum", "rm_gs_veg_05", {{1, "release obj_veg_names_caupsicum"}}, 20,
+         {"11 play snd_capsicum 1", "20 play snd_capsicum 0"}},
+        {"NameCardPressCutsThePictureOfItsScreen", "rm_gs_veg_20",
          {{21, "press obj_veg_names_mushroom"}, {22, "release obj_veg_names_mushroom"}}, 12,
-         {"20 play snd_lemon 0", "20 play snd_mushroom 0", "21 stop_all", "32 play snd_mushroom 1"}},
+         {"20 play snd_mushroom 0", "21 stop_all", "32 play snd_mushroom 1"}},
         // Animals
-        {"TortoiseSaysTurtle", "rm_sea_06", {{1, "release obj_animal_names_tortoise"}}, 20,
-         {"11 play snd_turtle 1", "20 play snd_seahorse 0", "20 play snd_turtle 0"}},
-        {"GiraffeSaysGiraffee", "rm_wild_02", {{1, "release obj_animal_names_giraffe"}}, 20,
-         {"11 play snd_giraffee 1", "20 play snd_elephant 0", "20 play snd_giraffee 0"}},
-        {"JellyfishSaysJellyfish", "rm_sea_03", {{1, "release obj_animal_names_jellyfish"}}, 20,
-         {"11 play snd_Jellyfish 1", "20 play snd_octopus 0", "20 play snd_Jellyfish 0"}},
+        {"TortoiseSaysTurtle", "rm_sea_12", {{1, "release obj_animal_names_tortoise"}}, 20,
+         {"11 play snd_turtle 1", "20 play snd_turtle 0"}},
+        {"GiraffeSaysGiraffee", "rm_wild_04", {{1, "release obj_animal_names_giraffe"}}, 20,
+         {"11 play snd_giraffee 1", "20 play snd_giraffee 0"}},
+        {"JellyfishSaysJellyfish", "rm_sea_06", {{1, "release obj_animal_names_jellyfish"}}, 20,
+         {"11 play snd_Jellyfish 1", "20 play snd_Jellyfish 0"}},
         {"DogWithTheLivingThingsCard", "rm_pets_01", {{1, "release obj_ln_dog"}}, 20,
-         {"11 play snd_dog 1", "20 play snd_dog 0", "20 play snd_cat 0"}},
-        {"InsectPictureAndTheMusquitoCard", "rm_insects_04",
+         {"11 play snd_dog 1", "20 play snd_dog 0"}},
+        {"InsectPictureAndTheMusquitoCard", "rm_insects_08",
          {{1, "release obj_animal_names_musquito"}, {2, "release obj_mosquito"}}, 20,
-         {"11 play snd_mosquito 1", "20 play snd_fly 0", "22 play snd_mosquito 0"}},
-        {"AnimalScreenEndStopsAll", "rm_birds_03", {{21, "goto rm_Main_Menu"}}, 0,
-         {"20 play snd_dove 0", "20 play snd_owl 0", "21 stop snd_dove", "21 stop_all", "21 stop snd_owl",
-          "21 stop_all"}},
+         {"11 play snd_mosquito 1", "22 play snd_mosquito 0"}},
+        {"AnimalScreenEndStopsAll", "rm_birds_05", {{21, "goto rm_Main_Menu"}}, 0,
+         {"20 play snd_dove 0", "21 stop snd_dove", "21 stop_all"}},
         // Living and non-living things
         {"BallPictureBehavesLikeTheOthers", "rm_non_living_things_01",
          {{25, "press spr_non_living_ball"}, {25, "scale spr_non_living_ball 1 1"}, {26, "release spr_non_living_ball"}},
-         22, {"20 play snd_ball 0", "20 play snd_bicycle 0", "25 stop_all", "46 play snd_ball 0"}},
-        {"ButterflyAndDolphinCardsUnderTheAnimalPictures", "rm_living_things_02",
-         {{1, "release obj_ln_butterfly"}, {2, "release obj_ln_dolphin"}}, 20,
-         {"11 play snd_butterfly 1", "12 play snd_dolphin 1", "20 play snd_butterfly 0", "20 play snd_dolphin 0"}},
+         22, {"20 play snd_ball 0", "25 stop_all", "46 play snd_ball 0"}},
+        {"ButterflyCardUnderTheAnimalPicture", "rm_living_things_03", {{1, "release obj_ln_butterfly"}}, 20,
+         {"11 play snd_butterfly 1", "20 play snd_butterfly 0"}},
+        {"DolphinCardUnderTheAnimalPicture", "rm_living_things_04", {{2, "release obj_ln_dolphin"}}, 20,
+         {"12 play snd_dolphin 1", "20 play snd_dolphin 0"}},
     };
     return s;
 }
@@ -163,6 +160,31 @@ TEST_P(ScienceHeard, AsScripted) {
 
 INSTANTIATE_TEST_SUITE_P(AwarenessScienceScreens, ScienceHeard, ::testing::ValuesIn(sequences()),
                          [](const ::testing::TestParamInfo<Sequence>& p) { return p.param.name; });
+
+// Our screens hold one self-speaking picture each; the types still let two
+// on one screen start in the same frame, and the screen end stop them all.
+TEST(ScienceHeardTogether, PicturesOnOneScreenSpeakInTheSameFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> kinds;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Case> cases = {
+        {"expression cards", {"obj_exp_ailing", "obj_exp_angry"},
+         {"20 play snd_ailing 0", "20 play snd_angry 0", "31 stop_all", "31 stop_all"}},
+        {"animal pictures", {"obj_lion", "obj_tiger"},
+         {"20 play snd_lion 0", "20 play snd_tiger 0", "31 stop snd_lion", "31 stop snd_tiger"}},
+    };
+    for (const auto& c : cases) {
+        Content app = content::build();
+        ScreenDef two{"rm_two_together", {}};
+        for (size_t i = 0; i < c.kinds.size(); ++i) two.items.push_back({c.kinds[i], 540 + 840.0 * static_cast<double>(i), 420});
+        app.screens.push_back(std::move(two));
+        Harness h(app);
+        runSequence(h, "rm_two_together", {{31, "goto rm_Main_Menu"}}, 0);
+        EXPECT_EQ(audioHeard(h), c.heard) << c.name;
+    }
+}
 
 }  // namespace
 }  // namespace mc::test

@@ -10,9 +10,12 @@
 #include "tests/support/harness.h"
 
 namespace mc::test {
+
+using namespace mc::content;
 namespace {
 
 using namespace mc::topics;
+using namespace mc::topics::params;
 
 struct Member {
     const char* kind;
@@ -53,9 +56,9 @@ const std::vector<Member>& members() {
         {"obj_ga_trans_parachute_name", "snd_parachute", &talking::TalkingNameCardLoud},
         {"obj_ga_trans_bike", "snd_bike", &talking::AutoTalkingPictureSlow},
         // expressions
-        {"obj_exp_enamored", "snd_enamoured", &topics::ShakingExpressionCard},
+        {"obj_exp_enamored", "snd_enamoured", &topics::params::ShakingExpressionCard},
         {"obj_exp_name_enamored", "snd_enamoured", &talking::TalkingNameCardLoud},
-        {"obj_exp_frightened", "snd_frightened", &topics::ShakingExpressionCard},
+        {"obj_exp_frightened", "snd_frightened", &topics::params::ShakingExpressionCard},
         {"obj_exp_name_fightened", "snd_frightened", &talking::TalkingNameCardLoud},
         // senses and body parts
         {"obj_senses_body", "snd_five_sense_organs", &talking::AutoSpeakerTitle},
@@ -145,7 +148,7 @@ TEST(ScienceMembers, EveryKindSaysItsSoundWithItsGroup) {
         EXPECT_EQ(t->sound(), m.sound) << m.kind;
         EXPECT_EQ(&t->params(), m.group) << m.kind << " is a " << t->params().type;
     }
-    EXPECT_NE(dynamic_cast<const mc::ShakingExpressionCard*>(make("obj_exp_sad").get()), nullptr);
+    EXPECT_NE(dynamic_cast<const mc::topics::ShakingExpressionCard*>(make("obj_exp_sad").get()), nullptr);
 }
 
 TEST(ScienceMembers, NamesAreNotCorrected) {
@@ -173,7 +176,7 @@ TEST(ScienceMembers, TablesHoldEveryMemberWithItsGroup) {
         {"tip cards", &tipCards(), 18, &AutoTalkingTipCardAwareness},
         {"vehicle pictures", &vehicles().pictures, 9, &talking::AutoTalkingPictureSlow},
         {"vehicle names", &vehicles().nameCards, 9, &talking::TalkingNameCardLoud},
-        {"expression cards", &feelings().pictures, 16, &topics::ShakingExpressionCard},
+        {"expression cards", &feelings().pictures, 16, &topics::params::ShakingExpressionCard},
         {"feeling names", &feelings().nameCards, 16, &talking::TalkingNameCardLoud},
         {"sense pictures", &senses().pictures, 5, &AutoTalkingTipCardScience},
         {"sense names", &senses().nameCards, 5, &talking::TalkingNameCardLoud},

@@ -54,12 +54,27 @@ const std::vector<ShakeCase>& shakeCases() {
     return c;
 }
 
+// Two feelings on one screen, as our screens no longer place them (each
+// card speaks by itself): the shake of one card must leave the other be.
+const Content& twoFeelings() {
+    static const Content c = [] {
+        Content app = content::build();
+        app.screens.push_back({"rm_two_feelings",
+                               {{"obj_exp_ailing", 540, 420},
+                                {"obj_exp_name_ailing", 540, 800},
+                                {"obj_exp_angry", 1380, 420},
+                                {"obj_exp_name_angry", 1380, 800}}});
+        return app;
+    }();
+    return c;
+}
+
 class ExpressionShake : public ::testing::TestWithParam<ShakeCase> {};
 
 TEST_P(ExpressionShake, OffsetsFrameByFrame) {
     const ShakeCase& c = GetParam();
-    Harness h(content::app());
-    h.run("goto rm_expressions_01");
+    Harness h(twoFeelings());
+    h.run("goto rm_two_feelings");
     const Item* card = h.world().first(c.watched);
     ASSERT_NE(card, nullptr);
     const double placed = card->x;
@@ -82,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ExpressionShake, ::testing::ValuesIn(shake
 
 TEST(ExpressionShake, AnyOtherMoveIsUndoneByTheNextStep) {
     Harness h(content::app());
-    h.run("goto rm_expressions_02\nframes 2");
+    h.run("goto rm_expressions_03\nframes 2");
     Item* card = h.world().first("obj_exp_astonished");
     ASSERT_NE(card, nullptr);
     const double placed = card->xstart;

@@ -11,6 +11,10 @@
 #include "tests/support/touch.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::topics;
 namespace {
 
 // Where tapping a button of a screen leads, 20 frames after the release.
@@ -73,28 +77,28 @@ const std::vector<Run>& runs() {
     static const std::vector<Run> r = {
         {numbered("rm_my_self_", 12), "obj_GA_home_button", "rm_general_awareness_menu"},
         {numbered("rm_seasons_", 4), "obj_GA_home_button", "rm_general_awareness_menu"},
-        {numbered("rm_transport_air_", 2), "obj_transport_home_button", "rm_transport_menu"},
-        {numbered("rm_transport_road_", 2), "obj_transport_home_button", "rm_transport_menu"},
-        {numbered("rm_transport_water_", 1), "obj_transport_home_button", "rm_transport_menu"},
+        {numbered("rm_transport_air_", 3), "obj_transport_home_button", "rm_transport_menu"},
+        {numbered("rm_transport_road_", 4), "obj_transport_home_button", "rm_transport_menu"},
+        {numbered("rm_transport_water_", 2), "obj_transport_home_button", "rm_transport_menu"},
         {numbered("rm_good_manners_", 8), "obj_GA_home_button", "rm_general_awareness_menu"},
         {numbered("rm_good_habits_", 10), "obj_GA_home_button", "rm_general_awareness_menu"},
-        {numbered("rm_expressions_", 8), "obj_GS_home_button", "rm_gs_menu"},
+        {numbered("rm_expressions_", 16), "obj_GS_home_button", "rm_gs_menu"},
         {{"rm_five_senses_main", "rm_five_senses_ear", "rm_five_senses_eyes", "rm_five_senses_nose",
           "rm_five_senses_skin", "rm_five_senses_tongue"},
          "obj_GS_home_button",
          "rm_gs_menu"},
-        {numbered("rm_body_parts_internal_", 3, false), "obj_work_body_parts_menu", "rm_body_parts_menu"},
-        {numbered("rm_body_parts_external_", 5, false), "obj_work_body_parts_menu", "rm_body_parts_menu"},
-        {numbered("rm_gs_fruits_", 11), "obj_GS_home_button", "rm_gs_menu"},
-        {numbered("rm_gs_veg_", 13), "obj_GS_home_button", "rm_gs_menu"},
-        {numbered("rm_pets_", 3), "obj_animals_home_button", "rm_animals_menu"},
-        {numbered("rm_sea_", 6), "obj_animals_home_button", "rm_animals_menu"},
-        {numbered("rm_wild_", 6), "obj_animals_home_button", "rm_animals_menu"},
-        {numbered("rm_birds_", 5), "obj_animals_home_button", "rm_animals_menu"},
-        {numbered("rm_farm_", 4), "obj_animals_home_button", "rm_animals_menu"},
-        {numbered("rm_insects_", 5), "obj_animals_home_button", "rm_animals_menu"},
-        {numbered("rm_living_things_", 2), "obj_LN_Things_button", "rm_LN_THINGS_menu"},
-        {numbered("rm_non_living_things_", 2), "obj_LN_Things_button", "rm_LN_THINGS_menu"},
+        {numbered("rm_body_parts_internal_", 6, false), "obj_work_body_parts_menu", "rm_body_parts_menu"},
+        {numbered("rm_body_parts_external_", 9, false), "obj_work_body_parts_menu", "rm_body_parts_menu"},
+        {numbered("rm_gs_fruits_", 21), "obj_GS_home_button", "rm_gs_menu"},
+        {numbered("rm_gs_veg_", 26), "obj_GS_home_button", "rm_gs_menu"},
+        {numbered("rm_pets_", 5), "obj_animals_home_button", "rm_animals_menu"},
+        {numbered("rm_sea_", 12), "obj_animals_home_button", "rm_animals_menu"},
+        {numbered("rm_wild_", 11), "obj_animals_home_button", "rm_animals_menu"},
+        {numbered("rm_birds_", 10), "obj_animals_home_button", "rm_animals_menu"},
+        {numbered("rm_farm_", 8), "obj_animals_home_button", "rm_animals_menu"},
+        {numbered("rm_insects_", 9), "obj_animals_home_button", "rm_animals_menu"},
+        {numbered("rm_living_things_", 4), "obj_LN_Things_button", "rm_LN_THINGS_menu"},
+        {numbered("rm_non_living_things_", 4), "obj_LN_Things_button", "rm_LN_THINGS_menu"},
     };
     return r;
 }

@@ -9,6 +9,8 @@
 #include "worksheets/matching/matching.h"
 
 namespace mc::test {
+
+using namespace mc::matching;
 namespace {
 
 const Content& app() { return content::app(); }

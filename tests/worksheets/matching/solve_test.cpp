@@ -7,9 +7,12 @@
 #include "content/builder.h"
 #include "tests/support/harness.h"
 #include "tests/support/sequence.h"
-#include "worksheets/matching/drag.h"
+#include "kit/drag.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::kit;
 namespace {
 
 struct SheetRun {

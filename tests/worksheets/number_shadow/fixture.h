@@ -16,6 +16,9 @@
 
 namespace mc::test::shadows {
 
+using namespace mc::content;
+using namespace mc::number_shadow;
+
 inline constexpr double kX[4] = {237, 716, 1202, 1682};
 inline constexpr double kSilhouetteY = 352, kPieceY = 843;
 inline constexpr double kBackX = 96, kBackY = 96;

@@ -10,6 +10,8 @@
 #include "worksheets/quiz/cards.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 struct AngleRow {

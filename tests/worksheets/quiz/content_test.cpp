@@ -17,6 +17,8 @@
 #include "worksheets/quiz/questions.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 const std::vector<ScreenDef>& quizScreens() {
@@ -180,6 +182,33 @@ TEST(QuizContent, TheLetterQuizAsksForZAfterA) {
     EXPECT_EQ(h.world().screenFrame(), 0);
 }
 
+// Likewise 10 opens the screen after the number quiz's, whose card of 100
+// no draw shows; 100 comes back to the quiz, which draws again.
+TEST(QuizContent, TheNumberQuizAsksForAHundredAfterTen) {
+    Harness h(content::app(), "linux", 6);
+    h.run(std::string("goto ") + kNumberQuizScreen + "\nframes 1");
+    h.world().create(numberRightCard(10), 960, 700, 0);
+    h.run("press " + numberRightCard(10) + "\nframes 60");
+    ASSERT_EQ(h.world().screenName(), "rm_num_quiz_2");
+    h.clear();
+    h.frames(35);
+    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"5 play snd_touch 1", "30 play snd_num_100 1"}));
+    ASSERT_TRUE(h.world().exists(numberRightCard(100)));
+    EXPECT_EQ(h.world().first(numberRightCard(100))->x, 960);
+    EXPECT_EQ(h.world().count("obj_numbers_quiz_ctrl"), 0) << "nothing draws another question here";
+    h.run("press " + numberRightCard(100) + "\nframes 60");
+    EXPECT_EQ(h.world().screenName(), kNumberQuizScreen);
+    h.frames(6);
+    EXPECT_EQ(h.world().count("obj_numbers_quiz_ctrl"), 1);
+    // Every other card but 100 draws a new question on the quiz's screen.
+    for (int n : {9, 11, 50}) {
+        h.run(std::string("goto ") + kNumberQuizScreen + "\nframes 1");
+        h.world().create(numberRightCard(n), 960, 700, 0);
+        h.run("press " + numberRightCard(n) + "\nframes 60");
+        EXPECT_EQ(h.world().screenName(), kNumberQuizScreen) << n;
+    }
+}
+
 struct Road {
     std::vector<std::pair<std::string, std::string>> taps;  // (screen, button)
     const char* reaches;
@@ -216,7 +245,7 @@ TEST(QuizContent, EveryScreenHasAWayBackToItsWorksheetMenu) {
         if (b->type->action == ButtonAction::OpenScreen) target[b->kind] = b->target;
     auto menuOf = [](const std::string& s) -> std::string {
         if (s.rfind("rm_alphabet_quiz_", 0) == 0) return "rm_eng_work_menu";
-        if (s == kNumberQuizScreen || s.rfind("rm_count_object_", 0) == 0) return "rm_maths_worksheets_menu";
+        if (s.rfind("rm_num_quiz_", 0) == 0 || s.rfind("rm_count_object_", 0) == 0) return "rm_maths_worksheets_menu";
         return "rm_gs_worksheets_menu";
     };
     for (const auto& s : quizScreens()) {

@@ -10,6 +10,8 @@
 #include "worksheets/quiz/counting.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 const char* const kRight = "obj_count_objects_num_01";
@@ -143,6 +145,29 @@ TEST(CountWrongButton, AMarkThatTouchesAnotherWrongButtonRemovesItToo) {
     EXPECT_FALSE(h.world().exists(kWrong));
     EXPECT_FALSE(h.world().exists("obj_count_obj_wrong_num_02"));
     EXPECT_EQ(h.world().count("obj_count_obj_wrong_mark"), 1);
+}
+
+// A button's number goes with it: nothing of a removed button is left to
+// peek out behind its mark, and the numbers of the buttons that stay stay.
+TEST(CountWrongButton, ItsNumberGoesWithItInTheSameFrame) {
+    auto content = sheet({{kWrong, 500, 800},
+                          {countNumeral(3), 500, 800},
+                          {kRight, 900, 800},
+                          {countNumeral(4), 900, 800},
+                          {"obj_count_obj_wrong_num_02", 1300, 800},
+                          {countNumeral(5), 1300, 800}});
+    Harness h(*content);
+    h.run("frames 1");
+    EXPECT_EQ(h.world().first(countNumeral(3))->depth, CountNumeral::kDepth);
+    h.run("release 500 800");
+    EXPECT_FALSE(h.world().exists(kWrong));
+    EXPECT_FALSE(h.world().exists(countNumeral(3)));
+    EXPECT_EQ(h.grep({"\"ev\":\"destroy\"", q(countNumeral(3))}).size(), 1u);
+    h.run("release 900 800\nframes 5");
+    EXPECT_TRUE(h.world().exists(countNumeral(4))) << "a right mark leaves its number";
+    EXPECT_TRUE(h.world().exists(countNumeral(5)));
+    h.run("release 1300 800");
+    EXPECT_FALSE(h.world().exists(countNumeral(5)));
 }
 
 // The pictures grow one after another by 0.05 a frame to 1, each clicking

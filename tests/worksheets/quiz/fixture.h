@@ -14,9 +14,14 @@
 #include "content/content.h"
 #include "tests/support/sequence.h"
 #include "worksheets/quiz/quiz.h"
-#include "worksheets/sequence/random_advance.h"
+#include "kit/random_advance.h"
 
 namespace mc::test {
+
+using namespace mc::app;
+using namespace mc::content;
+using namespace mc::quiz;
+using namespace mc::kit;
 
 inline std::unique_ptr<Content> quizFixture(std::vector<ScreenDef> screens) {
     auto c = std::make_unique<Content>();

@@ -15,6 +15,9 @@
 #include "worksheets/quiz/living.h"
 
 namespace mc::test {
+
+using namespace mc::sdl;
+using namespace mc::quiz;
 namespace {
 
 const char* const kLiving = "rm_click_living";

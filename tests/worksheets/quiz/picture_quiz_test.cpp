@@ -9,6 +9,8 @@
 #include "worksheets/quiz/picture_quiz.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 TEST(QuizQuestionVoice, SeventyEightVoicesSayTheirWordButSixSayAnother) {

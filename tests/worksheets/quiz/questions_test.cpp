@@ -12,6 +12,8 @@
 #include "worksheets/quiz/questions.h"
 
 namespace mc::test {
+
+using namespace mc::quiz;
 namespace {
 
 // The x of a slot by letter: L, M or R.

@@ -13,6 +13,10 @@
 #include "worksheets/sequence/balloons.h"
 
 namespace mc::test {
+
+using namespace mc::content;
+using namespace mc::rt;
+using namespace mc::sequence;
 namespace {
 
 // The world's events in one frame, as "play SOUND PRIO", "stop_all",

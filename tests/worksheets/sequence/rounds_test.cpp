@@ -10,10 +10,15 @@
 
 #include "content/content.h"
 #include "tests/support/harness.h"
-#include "worksheets/sequence/puzzle.h"
-#include "worksheets/sequence/random_advance.h"
+#include "worksheets/sequence/puzzles.h"
+#include "kit/random_advance.h"
 
 namespace mc::test {
+
+using namespace mc::sequence;
+
+using namespace mc::content;
+using namespace mc::kit;
 namespace {
 
 enum class Role { Card, Gap, Answer, Wrong, Unknown };

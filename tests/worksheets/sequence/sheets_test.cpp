@@ -12,6 +12,8 @@
 #include "tests/support/touch.h"
 
 namespace mc::test {
+
+using namespace mc::content;
 namespace {
 
 // The trace's creates and plays, as "create KIND X Y DEPTH" and "play SOUND
