@@ -23,21 +23,21 @@ struct Seen {
 };
 
 // Hears every sound the world starts, under the screen open at the time.
-class Ears final : public mc::Audio {
+class Ears final : public mc::rt::Audio {
 public:
-    Ears(mc::Audio& inner, const mc::World*& world, std::map<std::string, Seen>& seen)
+    Ears(mc::rt::Audio& inner, const mc::rt::World*& world, std::map<std::string, Seen>& seen)
         : inner_(inner), world_(world), seen_(seen) {}
-    void play(const mc::SoundDef& s, int priority, bool loop) override {
+    void play(const mc::rt::SoundDef& s, int priority, bool loop) override {
         if (world_ && world_->screenIndex() >= 0) seen_[world_->screenName()].voice.insert(s.name);
         inner_.play(s, priority, loop);
     }
-    void stop(const mc::SoundDef& s) override { inner_.stop(s); }
+    void stop(const mc::rt::SoundDef& s) override { inner_.stop(s); }
     void stopAll() override { inner_.stopAll(); }
     void endFrame() override { inner_.endFrame(); }
 
 private:
-    mc::Audio& inner_;
-    const mc::World*& world_;
+    mc::rt::Audio& inner_;
+    const mc::rt::World*& world_;
     std::map<std::string, Seen>& seen_;
 };
 
@@ -45,7 +45,7 @@ std::string list(const std::set<std::string>& names) {
     std::string s = "[";
     for (const auto& n : names) {
         if (s.size() > 1) s += ',';
-        mc::appendJsonString(s, n);
+        mc::rt::appendJsonString(s, n);
     }
     return s + "]";
 }
@@ -62,15 +62,15 @@ int main(int argc, char** argv) {
         std::cerr << "mc_screen_assets: FRAMES is 1 to 100000\n";
         return 2;
     }
-    const mc::Content& content = mc::content::app();
+    const mc::rt::Content& content = mc::content::app();
     std::map<std::string, Seen> seen;
     std::ostringstream trace;
-    mc::HeadlessPlatform headless(trace, "web");
-    const mc::World* current = nullptr;
+    mc::rt::HeadlessPlatform headless(trace, "web");
+    const mc::rt::World* current = nullptr;
     Ears ears(headless, current, seen);
-    mc::Platform p = headless.platform();
+    mc::rt::Platform p = headless.platform();
     p.audio = &ears;
-    mc::World world(content, p, 0);
+    mc::rt::World world(content, p, 0);
     current = &world;
     headless.attach(&world);
     world.start();
@@ -79,21 +79,21 @@ int main(int argc, char** argv) {
             headless.setFrame(world.frameNumber() + 1);
             world.frame({});
             Seen& s = seen[world.screenName()];
-            for (const mc::DrawCmd& c : headless.renderer().lastFrame().cmds)
-                if (c.op == mc::DrawCmd::Op::Sprite) s.pictures.insert(static_cast<const mc::SpriteDef*>(c.def)->name);
+            for (const mc::rt::DrawCmd& c : headless.renderer().lastFrame().cmds)
+                if (c.op == mc::rt::DrawCmd::Op::Sprite) s.pictures.insert(static_cast<const mc::rt::SpriteDef*>(c.def)->name);
             trace.str({});
         }
     };
-    for (const mc::ScreenDef& screen : content.screens) {
+    for (const mc::rt::ScreenDef& screen : content.screens) {
         world.requestScreenAtFrameEnd(screen.name);
         run(frames);
     }
     std::string order = "[";
     std::string screens = "{";
-    for (const mc::ScreenDef& screen : content.screens) {
+    for (const mc::rt::ScreenDef& screen : content.screens) {
         if (order.size() > 1) order += ',', screens += ',';
-        mc::appendJsonString(order, screen.name);
-        mc::appendJsonString(screens, screen.name);
+        mc::rt::appendJsonString(order, screen.name);
+        mc::rt::appendJsonString(screens, screen.name);
         screens += ':';
         const Seen& s = seen[screen.name];
         screens += "{\"pictures\":" + list(s.pictures) + ",\"voice\":" + list(s.voice) + "}";

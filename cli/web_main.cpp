@@ -39,6 +39,11 @@ EMSCRIPTEN_KEEPALIVE void mc_invalidate() {
     if (app) app->invalidate();
 }
 
+// Draws the last frame again now (the page changed size while no frame runs).
+EMSCRIPTEN_KEEPALIVE void mc_show() {
+    if (app) app->show();
+}
+
 EMSCRIPTEN_KEEPALIVE void mc_set_drawing(int on) {
     if (app) app->setDrawing(on != 0);
 }

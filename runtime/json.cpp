@@ -92,7 +92,12 @@ void appendNumber(std::string& out, double v) {
         std::copy(buf, buf + digits, mant);
         exp10 = digits - 1;
     }
-    for (int p = 1; p <= 17 && digits == 0; ++p) digits = shortestDigits(v, p, mant, exp10);
+    if (digits == 0) {
+        // Most values of a run need few digits or 16 to 17: 15 digits tell
+        // which search to make (what takes p digits takes p + 1 as well).
+        const int from = shortestDigits(v, 15, mant, exp10) ? 1 : 16;
+        for (int p = from; p <= 17 && digits == 0; ++p) digits = shortestDigits(v, p, mant, exp10);
+    }
     while (digits > 1 && mant[digits - 1] == '0') --digits;
     if (v < 0) out += '-';
     std::string plain, sci;

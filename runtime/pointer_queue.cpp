@@ -4,7 +4,7 @@
 
 #include "runtime/world.h"
 
-namespace mc {
+namespace mc::rt {
 
 void PointerQueue::push(Kind kind, double x, double y) {
     if (kind == Kind::Move && !queue_.empty() && queue_.back().kind == Kind::Move) {
@@ -63,4 +63,4 @@ FrameInput PointerQueue::take() {
     return in;
 }
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <deque>
 
-namespace mc {
+namespace mc::rt {
 
 struct FrameInput;
 
@@ -44,4 +44,4 @@ private:
     double x_ = 0, y_ = 0;
 };
 
-}  // namespace mc
+}  // namespace mc::rt

@@ -4,6 +4,8 @@
 
 namespace mc::web {
 
+using namespace mc::rt;
+
 void PageRenderer::endFrame() {
     const bool same = finishFrame(true);
     if (same && !invalid_) return;

@@ -10,9 +10,9 @@
 
 namespace mc::web {
 
-class PageRenderer final : public FrameRecorder {
+class PageRenderer final : public rt::FrameRecorder {
 public:
-    using FrameRecorder::FrameRecorder;
+    using rt::FrameRecorder::FrameRecorder;
     void endFrame() override;
     // The next frame is drawn even if nothing in it changed (a new size).
     void invalidate() { invalid_ = true; }
@@ -25,10 +25,10 @@ public:
     uint64_t drawn() const { return drawn_; }
 
 private:
-    void draw(const DrawList& frame);
-    int spriteId(const SpriteDef& s);
+    void draw(const rt::DrawList& frame);
+    int spriteId(const rt::SpriteDef& s);
 
-    std::unordered_map<const SpriteDef*, int> sprites_;
+    std::unordered_map<const rt::SpriteDef*, int> sprites_;
     std::unordered_map<uint64_t, uint64_t> uploaded_;  // canvas serial -> version shown
     bool invalid_ = true;
     bool drawing_ = true;

@@ -7,10 +7,13 @@ site. No listing of folders; nothing outside the build folder.
 """
 
 import functools
+import gzip
 import http.server
+import io
 import os
 import socket
 import sys
+import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import csp  # noqa: E402
@@ -31,8 +34,49 @@ TYPES = {
 }
 
 
+# Text and the wasm go out compressed to a browser that takes it (pictures
+# and clips are compressed already); each file is compressed once.
+PACKED = {".wasm", ".js", ".json", ".css", ".html", ".svg", ".webmanifest", ".ttf"}
+_packed = {}
+_packed_lock = threading.Lock()
+
+
+def packed(path):
+    st = os.stat(path)
+    key = (path, st.st_mtime_ns, st.st_size)
+    with _packed_lock:
+        hit = _packed.get(key)
+    if hit is None:
+        with open(path, "rb") as f:
+            hit = gzip.compress(f.read(), 6)
+        with _packed_lock:
+            _packed[key] = hit
+    return hit
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = TYPES
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            if not self.path.split("?", 1)[0].endswith("/"):
+                return super().send_head()  # the redirect to the folder's address
+            path = os.path.join(path, "index.html")
+        ext = os.path.splitext(path)[1]
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or ext not in PACKED or not os.path.isfile(path):
+            return super().send_head()
+        try:
+            body = packed(path)
+        except OSError:
+            return super().send_head()
+        self.send_response(200)
+        self.send_header("Content-Type", TYPES.get(ext, "application/octet-stream"))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         self.send_header("Content-Security-Policy", csp.HEADER)

@@ -5,6 +5,8 @@
 
 namespace mc::web {
 
+using namespace mc::rt;
+
 bool PageChannels::play(int channel, void* clip, bool loop) {
     const auto& sound = *static_cast<const SoundDef*>(clip);
     return mcjs_audio_play(channel, sound.name.data(), static_cast<int>(sound.name.size()), loop ? 1 : 0) != 0;

@@ -19,6 +19,10 @@
 
 namespace mc::web {
 
+using rt::Audio;
+using rt::Content;
+using rt::SoundDef;
+
 class PageChannels final : public sdl::Channels {
 public:
     bool play(int channel, void* clip, bool loop) override;
@@ -32,7 +36,7 @@ public:
     void* clip(const SoundDef& sound) override;
 };
 
-class PageServices final : public Os, public AdsClient, public Clock, public Logger {
+class PageServices final : public rt::Os, public rt::AdsClient, public rt::Clock, public rt::Logger {
 public:
     explicit PageServices(std::string os) : os_(std::move(os)) {}
     void openUrl(const std::string& url) override;
@@ -74,6 +78,7 @@ public:
     void pointer(PagePointer kind, double x, double y, double w, double h);
     void invalidate() { renderer_.invalidate(); }
     void setDrawing(bool on) { renderer_.setDrawing(on); }
+    void show() { renderer_.show(); }
 
     // Runs up to n frames of the app; false once it has quit.
     bool frames(int n);
@@ -86,27 +91,27 @@ public:
     // The trace written since the last take.
     std::string takeTrace();
 
-    const World& world() const { return *world_; }
+    const rt::World& world() const { return *world_; }
     const PageRenderer& renderer() const { return renderer_; }
 
 private:
-    bool runCommand(const Command& c);
+    bool runCommand(const rt::Command& c);
 
     PageServices services_;
     std::ostringstream trace_;
-    std::unique_ptr<HeadlessPlatform> headless_;  // scripts only: the trace and the virtual clock
+    std::unique_ptr<rt::HeadlessPlatform> headless_;  // scripts only: the trace and the virtual clock
     PageRenderer renderer_;
     PageChannels channels_;
     PageClips clips_;
     sdl::Mixer mixer_{channels_, clips_};
     class TeeAudio;
     std::unique_ptr<Audio> tee_;
-    std::unique_ptr<World> world_;
-    PointerQueue pointer_;
+    std::unique_ptr<rt::World> world_;
+    rt::PointerQueue pointer_;
     bool held_ = false;
     // The script being played.
-    std::unique_ptr<ScriptRunner> runner_;
-    ScriptHooks hooks_;
+    std::unique_ptr<rt::ScriptRunner> runner_;
+    rt::ScriptHooks hooks_;
     std::vector<std::string> lines_;
     size_t next_ = 0;
     int64_t framesLeft_ = 0;  // of a frames command

@@ -11,7 +11,9 @@
 #include "runtime/world.h"
 #include "tests/support/harness.h"
 
-namespace mc {
+namespace mc::test {
+
+using namespace mc::rt;
 namespace {
 
 // Events written as letters: p(ress), r(elease), m(ove), each at x = its
@@ -97,4 +99,4 @@ TEST(PointerQueue, TheNewestTapIsAnsweredAfterAFlood) {
 }
 
 }  // namespace
-}  // namespace mc
+}  // namespace mc::test

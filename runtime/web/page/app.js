@@ -35,7 +35,9 @@
     view.k = Math.min(w / W, h / H);
     view.left = Math.floor(Math.max(0, (w - W * view.k) / 2));
     view.top = Math.floor(Math.max(0, (h - H * view.k) / 2));
-    if (mc.ready) Module._mc_invalidate();
+    // A new size clears the canvas: the last frame is drawn again at once
+    // (a finished script or a paused page runs no frame to do it).
+    if (mc.ready && !stopped) Module._mc_show();
   }
 
   // ---- pictures ------------------------------------------------------------
@@ -313,6 +315,10 @@
   function unlockAudio() {
     const ac = audioContext();
     if (ac && ac.state === 'suspended' && !document.hidden) ac.resume();
+    // Installed and full screen, the app keeps to landscape where it may.
+    if (screen.orientation && screen.orientation.lock && document.fullscreenElement === null &&
+        window.matchMedia && window.matchMedia('(display-mode: fullscreen)').matches)
+      screen.orientation.lock('landscape').catch(() => {});
   }
 
   // ---- pointer: the first finger or the mouse -------------------------------
