@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { LIMIT, follow, openToMenu, useApp } from './lib/app.mjs';
-import { centre, events, itemsAfter, planRoute, runScript } from './lib/headless.mjs';
+import { centre, emptyPoint, events, itemsAfter, planRoute, runScript } from './lib/headless.mjs';
 import { compare, decode, share } from './lib/png.mjs';
 
 const app = useApp();
@@ -56,8 +56,9 @@ test('touches open English, then the alphabet, then ABC; a tap on a card plays i
 });
 
 test('a second finger touches nothing, while the first is down or after it lifts', { timeout: LIMIT }, async () => {
-  const empty = { x: 960, y: 550 }; // between the two rows of buttons
-  const english = centre(itemsAfter('frames 201').find((i) => i.kind === 'obj_english'));
+  const menu = itemsAfter('frames 201');
+  const empty = emptyPoint(menu);
+  const english = centre(menu.find((i) => i.kind === 'obj_english'));
   assert.deepEqual(playedAfter(`frames 201\n${MARK}\npress ${empty.x} ${empty.y}\nframes 2\nrelease ${empty.x} ${empty.y}\nframes 60\n`), []);
   const page = await openToMenu(app, viewport);
   const before = (await page.played()).length;

@@ -63,3 +63,13 @@ export function centre(item) {
   const [l, t, r, b] = item.bbox;
   return { x: (l + r) / 2, y: (t + b) / 2 };
 }
+
+// A point on the screen at least `margin` pixels from every item's box:
+// where a touch reaches nothing.
+export function emptyPoint(items, margin = 40) {
+  const boxes = items.map((i) => i.bbox).filter(([l, t, r, b]) => r > l && b > t);
+  for (let y = 200; y < 1000; y += 10)
+    for (let x = 200; x < 1720; x += 10)
+      if (boxes.every(([l, t, r, b]) => x < l - margin || x > r + margin || y < t - margin || y > b + margin)) return { x, y };
+  throw new Error('no empty place on the screen');
+}
