@@ -64,23 +64,14 @@ try {
     const browser = await launch();
     await browser.init();
     const page = await pageWithHook(browser);
-    const urls = new Map();
     const sizes = new Map();
-    page.on('Network.requestWillBeSent', (p) => urls.set(p.requestId, p.request.url));
     page.on('Network.loadingFinished', (p) => sizes.set(p.requestId, p.encodedDataLength));
     cold.push(await firstFrame(page, { url: server.url }));
-    firstShare = { all: 0, code: 0, files: 0 };
-    for (const [id, n] of sizes) {
-      firstShare.all += n;
-      firstShare.files += 1;
-      if (/\.(wasm|js)$/.test(new URL(urls.get(id)).pathname)) firstShare.code += n;
-    }
+    firstShare = { all: [...sizes.values()].reduce((a, b) => a + b, 0), files: sizes.size };
     await browser.close();
   }
-  // Our server sends files as they are; a server that compresses sends the code as above.
-  const { all, code: codeBytes, files: count } = firstShare;
-  line(`the first screen's share: ${count} files by its first frame (code gzip)`,
-    `${(all / MB).toFixed(2)} MB (${((all - codeBytes + gz) / MB).toFixed(2)} MB)`, '< 2 MB');
+  // Bytes on the wire, as the project's server sends them (compressed where that helps).
+  line(`the first screen's share: ${firstShare.files} files fetched by its first frame`, `${(firstShare.all / MB).toFixed(2)} MB`, '< 2 MB');
   line('load to the title\'s first frame, empty cache', range(cold, 'ms'), '< 1500 ms');
 
   const browser = await launch();
