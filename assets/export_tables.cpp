@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
 
     std::string sounds = "name\tkind\tasset\twords\n";
     for (const auto& s : c.sounds.rows())
-        sounds += field(s.name) + '\t' + kindName(s.kind) + '\t' + std::to_string(s.asset) + '\t' + field(s.words) + '\n';
+        sounds +=
+            field(s.name) + '\t' + kindName(s.kind) + '\t' + std::to_string(s.asset) + '\t' + field(s.words) + '\n';
 
     const auto number = [](double v) { return mc::rt::formatNumber(v); };
     std::string sprites = "name\twidth\theight\txorigin\tyorigin\tsubimages\tlabel\n";
@@ -87,9 +88,9 @@ int main(int argc, char** argv) {
         kinds += field(k->name) + '\t' + field(k->parent) + '\t' + field(k->sprite.empty() ? k->name : k->sprite) +
                  '\t' + std::to_string(k->asset) + '\n';
 
-    for (const auto& [name, text] : {std::pair{"sounds.tsv", &sounds}, std::pair{"sprites.tsv", &sprites},
-                                     std::pair{"screens.tsv", &screens}, std::pair{"items.tsv", &items},
-                                     std::pair{"kinds.tsv", &kinds}}) {
+    for (const auto& [name, text] :
+         {std::pair{"sounds.tsv", &sounds}, std::pair{"sprites.tsv", &sprites}, std::pair{"screens.tsv", &screens},
+          std::pair{"items.tsv", &items}, std::pair{"kinds.tsv", &kinds}}) {
         if (!writeFile(dir / name, *text)) {
             std::cerr << "mc_export_tables: cannot write " << (dir / name).string() << "\n";
             return 1;

@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
             world.frame({});
             Seen& s = seen[world.screenName()];
             for (const mc::rt::DrawCmd& c : headless.renderer().lastFrame().cmds)
-                if (c.op == mc::rt::DrawCmd::Op::Sprite) s.pictures.insert(static_cast<const mc::rt::SpriteDef*>(c.def)->name);
+                if (c.op == mc::rt::DrawCmd::Op::Sprite)
+                    s.pictures.insert(static_cast<const mc::rt::SpriteDef*>(c.def)->name);
             trace.str({});
         }
     };

@@ -131,17 +131,18 @@ BENCHMARK(BM_DrawPadStrokeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // drawn where it changed; with argument 1 also shown in the window.
 struct Letters {
     explicit Letters(mc::sdl::SdlRenderer* renderer)
-        : world(mc::content::app(), [&] {
-              mc::rt::Platform p = hp.platform();
-              p.renderer = renderer;
-              return p;
-          }()),
+        : world(mc::content::app(),
+                [&] {
+                    mc::rt::Platform p = hp.platform();
+                    p.renderer = renderer;
+                    return p;
+                }()),
           runner(world, &hp, trace) {
         hp.attach(&world);
         world.start();
         std::string script = "goto rm_consonants\nframes 5\n";
-        for (const char* k : {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q", "r", "s", "t", "v",
-                              "w", "x", "y", "z"})
+        for (const char* k :
+             {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q", "r", "s", "t", "v", "w", "x", "y", "z"})
             script += std::string("tap obj_vc_") + k + "\nframes 3\n";
         std::istringstream in(script + "frames 60\n");
         runner.run(in);

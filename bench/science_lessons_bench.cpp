@@ -19,8 +19,8 @@ void FiveSensesIconsWiggling(benchmark::State& state) {
     mc::bench::BenchWorld b;
     b.open("rm_five_senses_main");
     std::vector<std::pair<double, double>> icons;
-    for (const char* k : {"obj_senses_ear_icon", "obj_senses_eyes_icon", "obj_senses_nose_icon",
-                          "obj_senses_skin_icon", "obj_senses_tongue_icon"})
+    for (const char* k : {"obj_senses_ear_icon", "obj_senses_eyes_icon", "obj_senses_nose_icon", "obj_senses_skin_icon",
+                          "obj_senses_tongue_icon"})
         icons.push_back(centre(b.world(), k));
     // Released one a frame, the first icon acts in its 20th frame; the
     // frame that opens the screen anew is that icon's 19th.

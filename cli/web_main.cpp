@@ -56,9 +56,7 @@ EMSCRIPTEN_KEEPALIVE void mc_set_script(const char* script) {
 }
 
 // 0 running, 1 done, 2 failed (mc_script_error says why).
-EMSCRIPTEN_KEEPALIVE int mc_script_step(int n) {
-    return app ? static_cast<int>(app->scriptStep(n)) : 2;
-}
+EMSCRIPTEN_KEEPALIVE int mc_script_step(int n) { return app ? static_cast<int>(app->scriptStep(n)) : 2; }
 
 EMSCRIPTEN_KEEPALIVE const char* mc_script_error() { return hand(app ? app->scriptError() : "not started"); }
 EMSCRIPTEN_KEEPALIVE const char* mc_take_trace() { return hand(app ? app->takeTrace() : ""); }

@@ -161,8 +161,8 @@ void fiveSenses(Builder& b) {
 void bodyParts(Builder& b) {
     const std::vector<std::string> inside = {"snd_brain", "snd_heart", "snd_kidneys",
                                              "snd_liver", "snd_lungs", "snd_stomach"};
-    const std::vector<std::string> outside = {"snd_head", "snd_eyes", "snd_ears", "snd_nose", "snd_tongue",
-                                              "snd_chest", "snd_leg", "snd_knee", "snd_foot"};
+    const std::vector<std::string> outside = {"snd_head",  "snd_eyes", "snd_ears", "snd_nose", "snd_tongue",
+                                              "snd_chest", "snd_leg",  "snd_knee", "snd_foot"};
     b.run(thingScreens(b, thingsOf(topics::bodyParts(), inside), "rm_body_parts_internal_", false),
           "obj_work_body_parts_menu");
     b.run(thingScreens(b, thingsOf(topics::bodyParts(), outside), "rm_body_parts_external_", false),
@@ -186,8 +186,8 @@ void animals(Builder& b) {
          {"snd_lion", "snd_tiger", "snd_elephant", "snd_giraffee", "snd_zebra", "snd_monkey", "snd_bear", "snd_fox",
           "snd_kangaroo", "snd_hippopotamus", "snd_penguin"}},
         {"rm_birds_",
-         {"snd_parrot", "snd_peacock", "snd_crow", "snd_sparrow", "snd_dove", "snd_owl", "snd_eagle",
-          "snd_woodpecker", "snd_seagull", "snd_ostrich"}},
+         {"snd_parrot", "snd_peacock", "snd_crow", "snd_sparrow", "snd_dove", "snd_owl", "snd_eagle", "snd_woodpecker",
+          "snd_seagull", "snd_ostrich"}},
         {"rm_farm_", {"snd_cow", "snd_horse", "snd_goat", "snd_pig", "snd_hen", "snd_cock", "snd_duck", "snd_turkey"}},
         {"rm_insects_",
          {"snd_butterfly", "snd_bee", "snd_ant", "snd_ladybug", "snd_dragonfly", "snd_grasshopper", "snd_fly",
@@ -206,10 +206,10 @@ void livingAndNonLiving(Builder& b) {
         return things;
     };
     b.run(thingScreens(b, with(thingsOf(livingThings(), {"snd_boy", "snd_dog", "snd_butterfly", "snd_dolphin"})),
-                      "rm_living_things_"),
+                       "rm_living_things_"),
           "obj_LN_Things_button");
     b.run(thingScreens(b, thingsOf(livingThings(), {"snd_ball", "snd_bicycle", "snd_house", "snd_toy"}),
-                      "rm_non_living_things_"),
+                       "rm_non_living_things_"),
           "obj_LN_Things_button");
 }
 

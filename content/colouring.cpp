@@ -31,12 +31,10 @@ Section colouring() {
     // The pad reads the pointer anywhere; its box is the whole screen.
     b.section.sprites.push_back(fromCorner(pad.kind, World::kWidth, World::kHeight, 1, "Colouring"));
     b.section.sprites.push_back(fromCorner(pad.bars, PadGeometry::kSpace, World::kHeight, 2, ""));
-    b.section.sprites.push_back(
-        centredFrames(pad.swatch, 150, 150, static_cast<int>(padPalette().size()), ""));
+    b.section.sprites.push_back(centredFrames(pad.swatch, 150, 150, static_cast<int>(padPalette().size()), ""));
     // Large enough to touch, with room between icons 192 apart.
     b.section.sprites.push_back(centredFrames(pad.icons, 176, 176, 7, ""));
-    b.section.sprites.push_back(
-        centredFrames(pad.sizes, 176, 176, static_cast<int>(padBrushSizes().size()), ""));
+    b.section.sprites.push_back(centredFrames(pad.sizes, 176, 176, static_cast<int>(padBrushSizes().size()), ""));
     // Never drawn or touched: it only clears the settings; an empty box.
     b.sprite(settingsInitializers().front().kind, 0, 0, "");
     const DepthRow& picture = colouringItems().front();
@@ -44,10 +42,9 @@ Section colouring() {
 
     // The picture in the canvas right of where the size pickers open
     // (they reach x 712), so that its lines never hide an option.
-    b.section.screens.push_back({"rm_c_animals_01",
-                                 {{pad.kind, 0, 0},
-                                  {picture.kind, 1220, World::kHeight / 2},
-                                  {"obj_coloring_home_button", kHomeX, kHomeY}}});
+    b.section.screens.push_back(
+        {"rm_c_animals_01",
+         {{pad.kind, 0, 0}, {picture.kind, 1220, World::kHeight / 2}, {"obj_coloring_home_button", kHomeX, kHomeY}}});
     return std::move(b.section);
 }
 

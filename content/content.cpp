@@ -36,9 +36,7 @@ bool same(const SpriteDef& a, const SpriteDef& b) {
     return a.width == b.width && a.height == b.height && a.xorigin == b.xorigin && a.yorigin == b.yorigin &&
            a.subimages == b.subimages && a.label == b.label;
 }
-bool same(const SoundDef& a, const SoundDef& b) {
-    return a.words == b.words && a.kind == b.kind && a.asset == b.asset;
-}
+bool same(const SoundDef& a, const SoundDef& b) { return a.words == b.words && a.kind == b.kind && a.asset == b.asset; }
 bool same(const FontDef& a, const FontDef& b) { return a.family == b.family && a.size == b.size; }
 
 // Sections share rows by name (a number's sound, a button's sprite); the
@@ -91,7 +89,8 @@ Content build() {
     registerPadKinds(c.kinds);
     registerAdsKinds(c.kinds);
     c.kinds.link();
-    for (const std::string& name : c.kinds.duplicates()) conflictList().push_back("kind " + name + " (registered twice)");
+    for (const std::string& name : c.kinds.duplicates())
+        conflictList().push_back("kind " + name + " (registered twice)");
     c.globals.insert(c.globals.end(), kPadSettingNames.begin(), kPadSettingNames.end());
     // The screen order: the title first, the main menu right after it, then
     // each section's runs, every run together and in order.

@@ -29,8 +29,8 @@ struct Section {
 // Sections, in screen order.
 Section titleAndMenus();
 Section englishLessons();
-Section mathsAndRhymeLessons();      // numbers, tracing, concepts, shapes, colours, rhymes, stories
-Section awarenessScienceLessons();   // my self to living things
+Section mathsAndRhymeLessons();     // numbers, tracing, concepts, shapes, colours, rhymes, stories
+Section awarenessScienceLessons();  // my self to living things
 Section spellingLessons();
 Section matchingWorksheets();
 Section sequenceWorksheets();

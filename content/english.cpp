@@ -110,8 +110,8 @@ void articles(Builder& b) {
     auto cardsRow = [](std::vector<std::string> kinds) { return rows(kinds, 3, 480, 480); };
     // The introduction shows one card of each article; its next button
     // pages on into the articles menu, which follows it in screen order.
-    b.section.screens.push_back({"rm_articles_intro",
-                                 cardsRow({"obj_article_house", "obj_articles_apple", "obj_articles_sun"})});
+    b.section.screens.push_back(
+        {"rm_articles_intro", cardsRow({"obj_article_house", "obj_articles_apple", "obj_articles_sun"})});
     b.section.screens.back().items.push_back({"obj_english_home_button", kHomeX, kHomeY});
     b.section.screens.back().items.push_back({kEnglishPaging.next, kNextX, kNextY});
     b.section.screens.push_back(menuScreen("rm_articles_menu"));

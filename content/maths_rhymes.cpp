@@ -54,7 +54,10 @@ void concepts(Builder& b) {
     };
     // The first of a pair is drawn bigger, taller, ... where size tells it.
     const std::map<std::string, Size> pictures = {
-        {"big", {560, 560}}, {"small", {240, 240}}, {"tall", {500, 640}}, {"short", {260, 260}},
+        {"big", {560, 560}},
+        {"small", {240, 240}},
+        {"tall", {500, 640}},
+        {"short", {260, 260}},
     };
     const auto& areas = conceptTapAreas();
     const auto& labels = conceptLabels();
@@ -128,8 +131,7 @@ void rhymes(Builder& b) {
         b.words(songs[i].sound, verses().at(songs[i].sound));
         b.sound(songs[i].sound, SoundKind::Song);
         b.sprite(picture, 860, 640, wordsOf(songs[i].sound));
-        b.run({{songs[i].name,
-                {{player.kind, kNextX, kHomeY}, {picture, kMidX, 480}, {replay.kind, kMidX, 950}}}},
+        b.run({{songs[i].name, {{player.kind, kNextX, kHomeY}, {picture, kMidX, 480}, {replay.kind, kMidX, 950}}}},
               "obj_back_rhymes_btn");
     }
 }

@@ -2,8 +2,8 @@
 // which makes the back button and lays the numerals out. A numeral, its
 // silhouette and its filled numeral share one box with its origin at the
 // middle, so a fill lands exactly where the silhouette stood.
-#include "content/builder.h"
 #include "worksheets/number_shadow/number_shadow.h"
+#include "content/builder.h"
 
 namespace mc::content {
 

@@ -76,9 +76,9 @@ void letterAndNumberQuizzes(Builder& b) {
     b.section.screens.push_back(
         {kNumberQuizScreen,
          {{"obj_numbers_quiz_ctrl", kTopRightX, kTopRightY}, {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
-    b.section.screens.push_back({kNumberHundredScreen,
-                                 {{numberQuestion(100), kQuestionX, kQuestionY},
-                                  {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
+    b.section.screens.push_back(
+        {kNumberHundredScreen,
+         {{numberQuestion(100), kQuestionX, kQuestionY}, {"obj_maths_worksheets_menu", kHomeX, kHomeY}}});
     b.link(kNumberQuizScreen, kNumberHundredScreen);
     b.link(kNumberHundredScreen, kNumberQuizScreen);
 }

@@ -3,9 +3,9 @@
 // with its controller and a home button. The puzzles themselves are the
 // rounds tables the controllers read.
 #include "content/builder.h"
+#include "kit/random_advance.h"
 #include "worksheets/sequence/balloons.h"
 #include "worksheets/sequence/puzzles.h"
-#include "kit/random_advance.h"
 
 namespace mc::content {
 

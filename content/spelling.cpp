@@ -16,13 +16,13 @@ namespace {
 
 using namespace mc::spelling;
 
-constexpr double kTile = 240;       // an add and subtract tile's box at scale 1
+constexpr double kTile = 240;  // an add and subtract tile's box at scale 1
 // A letter tile's box at scale 1: a letter wide, so that the letters of a
 // word stand side by side and read as one word.
 constexpr double kLetterW = 184, kLetterH = 240;
-constexpr double kWordGap = 1;      // between the words of a number, as a share of a letter
-constexpr double kLetterGap = 2;    // pixels: no two letters' boxes overlap, whatever the rounding
-constexpr double kSpeakerY = 900;   // the pop-in speaker, under the tiles
+constexpr double kWordGap = 1;     // between the words of a number, as a share of a letter
+constexpr double kLetterGap = 2;   // pixels: no two letters' boxes overlap, whatever the rounding
+constexpr double kSpeakerY = 900;  // the pop-in speaker, under the tiles
 // The number card at the top, the number's digits standing on it.
 constexpr double kCardX = 960, kCardY = 240, kCardW = 560, kCardH = 300;
 constexpr double kDigitW = 150, kDigitH = 240;

@@ -79,8 +79,6 @@ std::string letterStepTarget(const std::string& screen, int step) {
     return prefix + static_cast<char>(next) + "_1";
 }
 
-void registerButtons(KindRegistry& reg, const std::vector<ButtonRow>& rows) {
-    addMembers<NavigationButton>(reg, rows);
-}
+void registerButtons(KindRegistry& reg, const std::vector<ButtonRow>& rows) { addMembers<NavigationButton>(reg, rows); }
 
 }  // namespace mc::kit

@@ -38,9 +38,9 @@ extern const ButtonType PhonicsLetterStepButton;
 struct ButtonRow {
     std::string kind;
     const ButtonType* type;
-    std::string target;            // screen, for the types that open one
-    std::optional<double> depth;   // a member's own depth (the English pagers)
-    int step = 0;                  // letter step: +1 forward, -1 back
+    std::string target;           // screen, for the types that open one
+    std::optional<double> depth;  // a member's own depth (the English pagers)
+    int step = 0;                 // letter step: +1 forward, -1 back
 };
 
 class NavigationButton : public Item {

@@ -38,7 +38,7 @@ enum class DragAction {
 
 struct DragType {
     const char* name;
-    std::optional<double> depth;  // set when a piece is created; none: as placed
+    std::optional<double> depth;      // set when a piece is created; none: as placed
     std::vector<DragAction> press;    // after grabbing
     std::vector<DragAction> release;  // after letting go, before the test
     std::vector<DragAction> match;    // after the two removals

@@ -76,9 +76,9 @@ public:
     // the family no longer grows it, so it may change its own scales.
     bool shown() const { return shown_; }
 
-    double growth = 0;     // added to both scales a frame while growing
-    int run = 1;           // 1 while the member follows the reveal
-    int v = 0;             // the cursor: the family place it looks at
+    double growth = 0;        // added to both scales a frame while growing
+    int run = 1;              // 1 while the member follows the reveal
+    int v = 0;                // the cursor: the family place it looks at
     std::optional<double> s;  // rest scale, set at every frame step
 
 private:

@@ -1,7 +1,7 @@
 #include "kit/puzzle.h"
 
-#include "runtime/world.h"
 #include "kit/shadow.h"
+#include "runtime/world.h"
 
 namespace mc::kit {
 

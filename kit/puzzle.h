@@ -54,8 +54,8 @@ struct ControllerParams {
     const char* backButton;        // created at (96, 96)
     const char* instruction;
     int priority;
-    int layoutDelay;           // frames from creation to the layout
-    std::vector<Cell> cells;   // created at depth 0
+    int layoutDelay;          // frames from creation to the layout
+    std::vector<Cell> cells;  // created at depth 0
     const SequenceRounds& (*rounds)();
 };
 

@@ -4,7 +4,9 @@
 
 namespace mc::kit {
 
-void fillOnDestroy(const Item& slot, std::string_view filledKind) { slot.world().create(filledKind, slot.x, slot.y, 0); }
+void fillOnDestroy(const Item& slot, std::string_view filledKind) {
+    slot.world().create(filledKind, slot.x, slot.y, 0);
+}
 
 void FilledPiece::onCreate() {
     if (row_.scale) xscale = yscale = *row_.scale;

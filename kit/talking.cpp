@@ -85,8 +85,6 @@ void TalkingItem::speak() { world().play(sound_, p_.priority, false); }
 
 void registerTalking(KindRegistry& reg, const std::vector<TalkingRow>& rows) { addMembers<TalkingItem>(reg, rows); }
 
-void registerDepthSprites(KindRegistry& reg, const std::vector<DepthRow>& rows) {
-    addMembers<DepthSprite>(reg, rows);
-}
+void registerDepthSprites(KindRegistry& reg, const std::vector<DepthRow>& rows) { addMembers<DepthSprite>(reg, rows); }
 
 }  // namespace mc::kit

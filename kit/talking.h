@@ -21,11 +21,11 @@ enum class Stop { Nothing, Own, All };
 // The parameters of a talking type, or of one member group of it.
 struct TalkingParams {
     const char* type;
-    int entry = 0;       // frames from creation to the first speech; 0: none
-    int replay = 0;      // frames from a release to the next speech; 0: none
+    int entry = 0;         // frames from creation to the first speech; 0: none
+    int replay = 0;        // frames from a release to the next speech; 0: none
     bool instant = false;  // speaks in the release handler itself, no timer
     int priority = 0;
-    double swell = 0;    // added to both scales while pressed; 0: keeps its size
+    double swell = 0;  // added to both scales while pressed; 0: keeps its size
     Stop press = Stop::Nothing;
     Stop release = Stop::Nothing;
     Stop end = Stop::Nothing;
@@ -37,18 +37,18 @@ struct TalkingParams {
 // The shared types, by member group.
 namespace talking {
 extern const TalkingParams AutoSpeakerPreWriting;
-extern const TalkingParams AutoSpeakerTitle;           // sight words title, five senses narration
-extern const TalkingParams AutoSpeakerPrompt;          // counting worksheet prompt
+extern const TalkingParams AutoSpeakerTitle;   // sight words title, five senses narration
+extern const TalkingParams AutoSpeakerPrompt;  // counting worksheet prompt
 extern const TalkingParams TalkingCard;
-extern const TalkingParams TalkingNameCard;            // word labels, phonics worksheet letters
-extern const TalkingParams TalkingNameCardConcept;     // pre-maths concept word labels
-extern const TalkingParams TalkingNameCardLoud;        // awareness and science name labels
-extern const TalkingParams TalkingNameCardCapital;     // capital letter cards, drawn at depth -1
-extern const TalkingParams AutoTalkingPicture;         // replay 10
-extern const TalkingParams AutoTalkingPictureSlow;     // replay 20
-extern const TalkingParams TapSpeakPicture;            // priority 1
-extern const TalkingParams TapSpeakPictureQuiet;       // priority 0
-extern const TalkingParams SpeakOnReleaseLabel;        // the numbers' parity labels, the sequence number cards
+extern const TalkingParams TalkingNameCard;         // word labels, phonics worksheet letters
+extern const TalkingParams TalkingNameCardConcept;  // pre-maths concept word labels
+extern const TalkingParams TalkingNameCardLoud;     // awareness and science name labels
+extern const TalkingParams TalkingNameCardCapital;  // capital letter cards, drawn at depth -1
+extern const TalkingParams AutoTalkingPicture;      // replay 10
+extern const TalkingParams AutoTalkingPictureSlow;  // replay 20
+extern const TalkingParams TapSpeakPicture;         // priority 1
+extern const TalkingParams TapSpeakPictureQuiet;    // priority 0
+extern const TalkingParams SpeakOnReleaseLabel;     // the numbers' parity labels, the sequence number cards
 }  // namespace talking
 
 // Press feedback by scale: the scale an item has when created is kept, the

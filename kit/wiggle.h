@@ -18,8 +18,8 @@ struct WiggleMotion {
     int stop_wiggle = 1;  // counting form: a run ends after `wiggles`
     double spd = 0.01;
     double range = 0.05;
-    char dir = 'y';       // 'y', 'n' or 'x'
-    char dir_next = 0;    // set whenever an 'n' phase begins
+    char dir = 'y';     // 'y', 'n' or 'x'
+    char dir_next = 0;  // set whenever an 'n' phase begins
     bool counting = false;
 
     static WiggleMotion button() { return {}; }

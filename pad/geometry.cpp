@@ -4,8 +4,8 @@ namespace mc::pad {
 
 const std::vector<PaletteColour>& padPalette() {
     static const std::vector<PaletteColour> p = {
-        {255, "red"},          {32768, "green"},  {65535, "yellow"},    {16711935, "fuchsia"}, {16776960, "aqua"},
-        {4235519, "orange"},   {8388736, "purple"}, {16711680, "blue"}, {0, "black"},
+        {255, "red"},        {32768, "green"},    {65535, "yellow"},  {16711935, "fuchsia"}, {16776960, "aqua"},
+        {4235519, "orange"}, {8388736, "purple"}, {16711680, "blue"}, {0, "black"},
     };
     return p;
 }

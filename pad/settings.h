@@ -25,7 +25,7 @@ struct PadSettings {
 
 // The global values, in the order they are cleared.
 inline constexpr std::array<const char*, 5> kPadSettingNames = {"s_brushsize", "s_erasersize", "s_brushcolor",
-                                                                 "s_erase", "s_muted"};
+                                                                "s_erase", "s_muted"};
 
 // Nothing when s_brushsize is not set; else all five, the other four untested.
 std::optional<PadSettings> readPadSettings(const World& world);

@@ -162,9 +162,9 @@ void Surfaces::warnOnce(const std::string& key, const std::string& line) {
 
 int Surfaces::create(int width, int height) {
     if (width < 1 || height < 1 || width > Canvas::kMaxSide || height > Canvas::kMaxSide) {
-        warnOnce("size " + std::to_string(width) + "x" + std::to_string(height),
-                 "cannot make a drawing surface of " + std::to_string(width) + " x " + std::to_string(height) +
-                     " pixels");
+        warnOnce(
+            "size " + std::to_string(width) + "x" + std::to_string(height),
+            "cannot make a drawing surface of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
         return 0;
     }
     const int id = next_++;

@@ -17,8 +17,8 @@ bool FrameRecorder::finishFrame(bool compare) {
     return same;
 }
 
-void FrameRecorder::sprite(const SpriteDef& s, int subimage, double x, double y, double xs, double ys,
-                           double angle, uint32_t colour, double alpha) {
+void FrameRecorder::sprite(const SpriteDef& s, int subimage, double x, double y, double xs, double ys, double angle,
+                           uint32_t colour, double alpha) {
     if (surfaces_.refuseOffScreen("pictures")) return;
     DrawCmd c{DrawCmd::Op::Sprite, &s, subimage};
     c.x = x, c.y = y, c.xs = xs, c.ys = ys, c.angle = angle, c.colour = colour, c.alpha = alpha;

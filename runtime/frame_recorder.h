@@ -42,10 +42,10 @@ public:
     void beginFrame() override;
     // The frame becomes the last frame.
     void endFrame() override { finishFrame(false); }
-    void sprite(const SpriteDef& sprite, int subimage, double x, double y, double xscale, double yscale,
-                double angle, uint32_t colour, double alpha) override;
-    void text(const FontDef& font, std::string_view text, double x, double y, HAlign h, VAlign v,
-              uint32_t colour, double alpha) override;
+    void sprite(const SpriteDef& sprite, int subimage, double x, double y, double xscale, double yscale, double angle,
+                uint32_t colour, double alpha) override;
+    void text(const FontDef& font, std::string_view text, double x, double y, HAlign h, VAlign v, uint32_t colour,
+              double alpha) override;
     void circle(double x, double y, double radius, uint32_t colour, double alpha) override;
     int createSurface(int width, int height) override { return surfaces_.create(width, height); }
     bool surfaceExists(int surface) const override { return surfaces_.exists(surface); }

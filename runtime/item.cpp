@@ -9,8 +9,7 @@
 namespace mc::rt {
 
 void Item::onDraw() {
-    if (sprite_)
-        world_->renderer().sprite(*sprite_, imageIndex, x, y, xscale, yscale, angle, blendColour, alpha);
+    if (sprite_) world_->renderer().sprite(*sprite_, imageIndex, x, y, xscale, yscale, angle, blendColour, alpha);
 }
 
 void Item::setTimer(int n, int frames) {

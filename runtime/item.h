@@ -17,9 +17,7 @@ struct SpriteDef;
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool empty() const { return !(right > left && bottom > top); }
-    bool contains(double x, double y) const {
-        return !empty() && x >= left && x < right && y >= top && y < bottom;
-    }
+    bool contains(double x, double y) const { return !empty() && x >= left && x < right && y >= top && y < bottom; }
     bool overlaps(const Box& o) const {
         return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }

@@ -15,9 +15,9 @@ class Item;
 struct KindDef {
     std::string name;
     std::function<std::unique_ptr<Item>()> make;
-    std::string parent;   // a parent kind whose family this kind joins, or ""
-    std::string sprite;   // sprite name; empty means the kind's own name
-    int asset = -1;       // asset number, where items are chosen by number
+    std::string parent;                  // a parent kind whose family this kind joins, or ""
+    std::string sprite;                  // sprite name; empty means the kind's own name
+    int asset = -1;                      // asset number, where items are chosen by number
     const KindDef* parentDef = nullptr;  // resolved by KindRegistry::link()
 };
 

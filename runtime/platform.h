@@ -33,10 +33,10 @@ public:
     virtual ~Renderer() = default;
     virtual void beginFrame() {}
     virtual void endFrame() {}
-    virtual void sprite(const SpriteDef& sprite, int subimage, double x, double y, double xscale,
-                        double yscale, double angle, uint32_t colour, double alpha) = 0;
-    virtual void text(const FontDef& font, std::string_view text, double x, double y, HAlign h,
-                      VAlign v, uint32_t colour, double alpha) = 0;
+    virtual void sprite(const SpriteDef& sprite, int subimage, double x, double y, double xscale, double yscale,
+                        double angle, uint32_t colour, double alpha) = 0;
+    virtual void text(const FontDef& font, std::string_view text, double x, double y, HAlign h, VAlign v,
+                      uint32_t colour, double alpha) = 0;
     virtual void circle(double x, double y, double radius, uint32_t colour, double alpha) = 0;
     // Off-screen surfaces; ids are positive, 0 means none.
     virtual int createSurface(int width, int height) = 0;

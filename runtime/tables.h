@@ -24,7 +24,7 @@ struct SoundDef {
     std::string name;
     std::string words;  // what the clip says, or a description of the effect
     SoundKind kind = SoundKind::Speech;
-    int asset = -1;     // asset number, where the app plays it by number
+    int asset = -1;  // asset number, where the app plays it by number
     // Rough length for back ends without clips (frames at 60 Hz).
     int estimatedFrames() const;
 };
@@ -40,7 +40,9 @@ template <class Row>
 class Table {
 public:
     Table() = default;
-    explicit Table(std::vector<Row> rows) { for (auto& r : rows) add(std::move(r)); }
+    explicit Table(std::vector<Row> rows) {
+        for (auto& r : rows) add(std::move(r));
+    }
     void add(Row row) {
         auto it = index_.find(row.name);
         if (it != index_.end()) {

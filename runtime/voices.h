@@ -15,14 +15,14 @@ public:
     static constexpr int kVoices = 32;
     struct Voice {
         bool busy = false;
-        int sound = -1;      // the back end's sound id
+        int sound = -1;  // the back end's sound id
         int priority = 0;
         uint64_t started = 0;  // start order, for "oldest"
         bool loop = false;
     };
     struct Start {
-        int voice = -1;      // -1: dropped
-        int evicted = -1;    // sound id whose voice was taken, or -1
+        int voice = -1;    // -1: dropped
+        int evicted = -1;  // sound id whose voice was taken, or -1
     };
 
     explicit VoiceTable(int voices = kVoices) : voices_(static_cast<size_t>(voices)) {}

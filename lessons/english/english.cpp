@@ -115,38 +115,64 @@ using LetterWords = std::vector<std::pair<char, std::vector<const char*>>>;
 
 const LetterWords& abcWords() {
     static const LetterWords w = {
-        {'a', {"apple", "ant", "alarm"}},          {'b', {"ball", "bat", "bus"}},
-        {'c', {"cat", "cup", "car"}},              {'d', {"dog", "drum", "duck"}},
-        {'e', {"elephant", "eraser", "egg"}},      {'f', {"frog", "fan", "fish"}},
-        {'g', {"goat", "grass", "guitar"}},        {'h', {"house", "hat", "hen"}},
-        {'i', {"ice_cream", "igloo", "ink"}},      {'j', {"jelly_fish", "jelly", "juice"}},
-        {'k', {"kangaroo", "kite", "kittle"}},     {'l', {"lion", "lamp", "lollipop"}},
-        {'m', {"mango", "milk", "monkey"}},        {'n', {"nest", "net", "notebook"}},
-        {'o', {"orange", "oven", "owl"}},          {'p', {"parrot", "pen", "pot"}},
-        {'q', {"queen", "question_mark", "quill"}}, {'r', {"rabbit", "ring", "rose"}},
-        {'s', {"strawberry", "sun", "sunflower"}}, {'t', {"truck", "tiger", "tree"}},
-        {'u', {"umbrella", "unicycle", "utensil"}}, {'v', {"violin", "van", "vegetables"}},
-        {'w', {"watch", "wheel", "window"}},       {'x', {"xylophone", "xmas_tree", "xray"}},
-        {'y', {"yarn", "yacht", "yoyo"}},          {'z', {"zebra", "zipper", "zoo"}},
+        {'a', {"apple", "ant", "alarm"}},
+        {'b', {"ball", "bat", "bus"}},
+        {'c', {"cat", "cup", "car"}},
+        {'d', {"dog", "drum", "duck"}},
+        {'e', {"elephant", "eraser", "egg"}},
+        {'f', {"frog", "fan", "fish"}},
+        {'g', {"goat", "grass", "guitar"}},
+        {'h', {"house", "hat", "hen"}},
+        {'i', {"ice_cream", "igloo", "ink"}},
+        {'j', {"jelly_fish", "jelly", "juice"}},
+        {'k', {"kangaroo", "kite", "kittle"}},
+        {'l', {"lion", "lamp", "lollipop"}},
+        {'m', {"mango", "milk", "monkey"}},
+        {'n', {"nest", "net", "notebook"}},
+        {'o', {"orange", "oven", "owl"}},
+        {'p', {"parrot", "pen", "pot"}},
+        {'q', {"queen", "question_mark", "quill"}},
+        {'r', {"rabbit", "ring", "rose"}},
+        {'s', {"strawberry", "sun", "sunflower"}},
+        {'t', {"truck", "tiger", "tree"}},
+        {'u', {"umbrella", "unicycle", "utensil"}},
+        {'v', {"violin", "van", "vegetables"}},
+        {'w', {"watch", "wheel", "window"}},
+        {'x', {"xylophone", "xmas_tree", "xray"}},
+        {'y', {"yarn", "yacht", "yoyo"}},
+        {'z', {"zebra", "zipper", "zoo"}},
     };
     return w;
 }
 
 const LetterWords& phonicsWords() {
     static const LetterWords w = {
-        {'a', {"alarm", "ant", "apple"}},          {'b', {"bat", "bus", "ball"}},
-        {'c', {"car", "cup", "cat"}},              {'d', {"drum", "dog", "duck"}},
-        {'e', {"elephant", "eraser", "egg"}},      {'f', {"fan", "frog", "fish"}},
-        {'g', {"goat", "grass", "guitar"}},        {'h', {"hat", "hen", "house"}},
-        {'i', {"ice_cream", "igloo", "ink"}},      {'j', {"jelly", "jellyfish", "juice"}},
-        {'k', {"kangaroo", "kite", "kittle"}},     {'l', {"lamp", "lion", "lollipop"}},
-        {'m', {"mango", "milk", "monkey"}},        {'n', {"nest", "net", "notebook"}},
-        {'o', {"orange", "ovan", "owl"}},          {'p', {"pen", "parrot", "pot"}},
-        {'q', {"queen", "question_mark", "quill"}}, {'r', {"rabbit", "ring", "rose"}},
-        {'s', {"strawberry", "sun", "sunflower"}}, {'t', {"truck", "tiger", "tree"}},
-        {'u', {"umbrella", "unicycle", "utensil"}}, {'v', {"van", "vegetables", "violin"}},
-        {'w', {"watch", "wheel", "window"}},       {'x', {"xylophone", "xmas_tree", "xray"}},
-        {'y', {"yacht", "yarn", "yoyo"}},          {'z', {"zebra", "zipper", "zoo"}},
+        {'a', {"alarm", "ant", "apple"}},
+        {'b', {"bat", "bus", "ball"}},
+        {'c', {"car", "cup", "cat"}},
+        {'d', {"drum", "dog", "duck"}},
+        {'e', {"elephant", "eraser", "egg"}},
+        {'f', {"fan", "frog", "fish"}},
+        {'g', {"goat", "grass", "guitar"}},
+        {'h', {"hat", "hen", "house"}},
+        {'i', {"ice_cream", "igloo", "ink"}},
+        {'j', {"jelly", "jellyfish", "juice"}},
+        {'k', {"kangaroo", "kite", "kittle"}},
+        {'l', {"lamp", "lion", "lollipop"}},
+        {'m', {"mango", "milk", "monkey"}},
+        {'n', {"nest", "net", "notebook"}},
+        {'o', {"orange", "ovan", "owl"}},
+        {'p', {"pen", "parrot", "pot"}},
+        {'q', {"queen", "question_mark", "quill"}},
+        {'r', {"rabbit", "ring", "rose"}},
+        {'s', {"strawberry", "sun", "sunflower"}},
+        {'t', {"truck", "tiger", "tree"}},
+        {'u', {"umbrella", "unicycle", "utensil"}},
+        {'v', {"van", "vegetables", "violin"}},
+        {'w', {"watch", "wheel", "window"}},
+        {'x', {"xylophone", "xmas_tree", "xray"}},
+        {'y', {"yacht", "yarn", "yoyo"}},
+        {'z', {"zebra", "zipper", "zoo"}},
     };
     return w;
 }
@@ -222,8 +248,10 @@ const std::vector<TalkingRow>& phonicsLetterCards() {
 const std::vector<PhonicsWordRow>& phonicsWordCards() {
     static const std::vector<PhonicsWordRow> rows = [] {
         static const Exceptions exceptions = {
-            {"obj_phonics_name_jellyfish", "snd_Jellyfish"}, {"obj_phonics_name_kittle", "snd_kettle"},
-            {"obj_phonics_name_ovan", "snd_oven"},           {"obj_phonics_name_utensil", "snd_utensils"},
+            {"obj_phonics_name_jellyfish", "snd_Jellyfish"},
+            {"obj_phonics_name_kittle", "snd_kettle"},
+            {"obj_phonics_name_ovan", "snd_oven"},
+            {"obj_phonics_name_utensil", "snd_utensils"},
             {"obj_phonics_name_xmas_tree", "snd_x_mass_tree"},
         };
         std::vector<PhonicsWordRow> out;
@@ -260,9 +288,13 @@ const std::vector<ArticleRow>& articleCards() {
             std::vector<const char*> nouns;
         };
         const std::vector<Group> groups = {
-            {"obj_article_", "snd_a", &params::ArticleCardA,
+            {"obj_article_",
+             "snd_a",
+             &params::ArticleCardA,
              {"house", "truck", "bat", "book", "car", "chair", "clock", "dog", "frog"}},
-            {"obj_articles_", "snd_an", &params::ArticleCardAn,
+            {"obj_articles_",
+             "snd_an",
+             &params::ArticleCardAn,
              {"apple", "eagle", "egg", "elephant", "eraser", "ice_cream", "orange", "ostrich", "umbrella"}},
             {"obj_articles_", "snd_the", &params::ArticleCardThe, {"king", "moon", "rain", "sky", "sun", "water"}},
         };
@@ -281,17 +313,14 @@ const std::vector<ArticleRow>& articleCards() {
 
 const std::vector<TalkingRow>& oppositePictures() {
     static const std::vector<TalkingRow> rows = [] {
-        auto out = byRule("obj_oppo_",
-                          {"back",     "fornt",    "balance",   "fall",    "behind",   "in_front_of", "big",
-                           "small",    "clean",    "dirty",     "close",   "open",     "dark",        "light",
-                           "different", "same",    "dry",       "wet",     "empty",    "full",        "energetic",
-                           "tired",    "entrance", "exit",      "fast",    "slow",     "happy",       "sad",
-                           "healthy",  "unhealthy", "long",     "short",   "old",      "young",       "pull",
-                           "push",     "sit",      "stand"},
-                          params::InstantWordPicture,
-                          {{"obj_oppo_fornt", "snd_front"},
-                           {"obj_oppo_unhealthy", "snd_un_healthy"},
-                           {"obj_oppo_long", "snd_tall"}});
+        auto out = byRule(
+            "obj_oppo_", {"back",  "fornt", "balance", "fall", "behind",    "in_front_of", "big",       "small",
+                          "clean", "dirty", "close",   "open", "dark",      "light",       "different", "same",
+                          "dry",   "wet",   "empty",   "full", "energetic", "tired",       "entrance",  "exit",
+                          "fast",  "slow",  "happy",   "sad",  "healthy",   "unhealthy",   "long",      "short",
+                          "old",   "young", "pull",    "push", "sit",       "stand"},
+            params::InstantWordPicture,
+            {{"obj_oppo_fornt", "snd_front"}, {"obj_oppo_unhealthy", "snd_un_healthy"}, {"obj_oppo_long", "snd_tall"}});
         for (auto& r : out)
             if (r.kind == "obj_oppo_long") r.params = &params::InstantWordPictureStopsAll;
         return out;
@@ -302,10 +331,11 @@ const std::vector<TalkingRow>& oppositePictures() {
 const std::vector<TalkingRow>& oppositeWordCards() {
     static const std::vector<TalkingRow> rows = [] {
         const std::vector<const char*> names = {
-            "BACK",      "FRONT", "BALANCE", "FALL",     "BEHIND",  "IN_FRONT_OF", "BIG",   "SMALL", "clean",   "dirty",
-            "CLOSE",     "OPEN",  "dark",    "light",    "DIFFERENT", "SAME",      "dry",   "wet",   "empty",   "full",
-            "ENERGETIC", "TIRED", "ENTRANCE", "EXIT",    "FAST",    "SLOW",        "happy", "sad",   "HEALTHY", "UNHEALTHY",
-            "TALL",      "SHORT", "OLD",     "YOUNG",    "PULL",    "PUSH",        "SIT",   "STAND"};
+            "BACK",  "FRONT", "BALANCE", "FALL", "BEHIND",    "IN_FRONT_OF", "BIG",       "SMALL",
+            "clean", "dirty", "CLOSE",   "OPEN", "dark",      "light",       "DIFFERENT", "SAME",
+            "dry",   "wet",   "empty",   "full", "ENERGETIC", "TIRED",       "ENTRANCE",  "EXIT",
+            "FAST",  "SLOW",  "happy",   "sad",  "HEALTHY",   "UNHEALTHY",   "TALL",      "SHORT",
+            "OLD",   "YOUNG", "PULL",    "PUSH", "SIT",       "STAND"};
         std::vector<TalkingRow> out;
         for (const char* n : names) {
             std::string word = n;
@@ -321,9 +351,9 @@ const std::vector<TalkingRow>& oppositeWordCards() {
 
 namespace {
 const std::initializer_list<const char*> kRhymingWords = {
-    "nose", "rose", "bed",  "red",  "hot", "dot", "mouse", "house", "hut",  "nut", "fox",
-    "box",  "mat",  "hat",  "dog",  "frog", "van", "can",  "pin",   "bin",  "man", "fan",
-    "cat",  "bat",  "den",  "men",  "star", "car", "juice", "goose", "pen", "hen"};
+    "nose", "rose", "bed", "red", "hot",  "dot", "mouse", "house", "hut", "nut", "fox",
+    "box",  "mat",  "hat", "dog", "frog", "van", "can",   "pin",   "bin", "man", "fan",
+    "cat",  "bat",  "den", "men", "star", "car", "juice", "goose", "pen", "hen"};
 }  // namespace
 
 const std::vector<TalkingRow>& rhymingPictures() {
@@ -346,8 +376,8 @@ const std::vector<TalkingRow>& sightWordsTitle() {
 const std::vector<WiggleWordRow>& sightWordCards() {
     static const std::vector<WiggleWordRow> rows = [] {
         std::vector<WiggleWordRow> out;
-        for (const char* w : {"these", "they", "those", "we", "what", "when", "where", "who", "whose", "do", "i",
-                              "has", "have", "how", "many"}) {
+        for (const char* w : {"these", "they", "those", "we", "what", "when", "where", "who", "whose", "do", "i", "has",
+                              "have", "how", "many"}) {
             const std::string word = w;
             // The word i is the letter's name.
             out.push_back({"obj_sight_words_" + word, word == "i" ? "snd_alphabet_i" : "snd_" + word});

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/wiggle.h"
 #include "kit/bob.h"
 #include "kit/talking.h"
+#include "kit/wiggle.h"
 
 namespace mc::english {
 
@@ -112,19 +112,19 @@ private:
 // Member tables, one a lesson.
 const std::vector<TalkingRow>& preWritingStrokes();
 const std::vector<DepthRow>& preWritingLabels();
-const std::vector<TalkingRow>& abcLetterCards();    // a to z
-const std::vector<TalkingRow>& abcWordPictures();   // three a letter, a to z
+const std::vector<TalkingRow>& abcLetterCards();   // a to z
+const std::vector<TalkingRow>& abcWordPictures();  // three a letter, a to z
 const std::vector<TalkingRow>& actionWordPictures();
-const std::vector<TalkingRow>& letterAnnouncers();  // a to z
-const std::vector<TalkingRow>& phonicsLetterCards();  // a to z
+const std::vector<TalkingRow>& letterAnnouncers();      // a to z
+const std::vector<TalkingRow>& phonicsLetterCards();    // a to z
 const std::vector<PhonicsWordRow>& phonicsWordCards();  // three a letter, a to z
-const std::vector<BubbleRow>& letterBubbles();      // a to z
-const std::vector<TalkingRow>& floatingLetters();   // a to z
-const std::vector<ArticleRow>& articleCards();      // a, then an, then the
-const std::vector<TalkingRow>& oppositePictures();  // in pairs
-const std::vector<TalkingRow>& oppositeWordCards(); // in the same order
-const std::vector<TalkingRow>& rhymingPictures();   // in pairs
-const std::vector<TalkingRow>& rhymingWordCards();  // in the same order
+const std::vector<BubbleRow>& letterBubbles();          // a to z
+const std::vector<TalkingRow>& floatingLetters();       // a to z
+const std::vector<ArticleRow>& articleCards();          // a, then an, then the
+const std::vector<TalkingRow>& oppositePictures();      // in pairs
+const std::vector<TalkingRow>& oppositeWordCards();     // in the same order
+const std::vector<TalkingRow>& rhymingPictures();       // in pairs
+const std::vector<TalkingRow>& rhymingWordCards();      // in the same order
 const std::vector<TalkingRow>& sightWordsTitle();
 const std::vector<WiggleWordRow>& sightWordCards();
 

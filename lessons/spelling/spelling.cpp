@@ -16,8 +16,7 @@ void PopInScreenSpeaker::onStep() {
     PopInSequencer::onStep();
     // Marked as spoken even where the screen has no sound: it never tries again.
     if (!speech_.due(*this)) return;
-    if (const std::string* sound = p_.sounds().find(world().screenName()))
-        world().play(*sound, p_.priority, false);
+    if (const std::string* sound = p_.sounds().find(world().screenName())) world().play(*sound, p_.priority, false);
 }
 
 void PopInScreenSpeaker::fields(JsonObject& out) const {
@@ -33,8 +32,7 @@ ScreenTalkingItem::ScreenTalkingItem(const ScreenTalkingRow& row) : TalkingItem(
 
 void ScreenTalkingItem::onTimer(int n) {
     if (n != 0) return;
-    if (const std::string* sound = row_.sounds().find(world().screenName()))
-        world().play(*sound, p_.priority, false);
+    if (const std::string* sound = row_.sounds().find(world().screenName())) world().play(*sound, p_.priority, false);
 }
 
 // clang-format off
@@ -54,12 +52,14 @@ const std::vector<WordRow>& spellingWords() {
             std::vector<const char*> words;
         };
         const std::vector<Run> runs = {
-            {"rm_3_words_spellings_", true, "obj_3_words_",
-             {"cry", "ear", "eat", "egg", "eye", "van", "zoo", "ant", "bat", "car", "cat", "cup",
-              "owl", "pen", "pot", "boy", "bus", "jug", "hat", "dog", "fan", "fox", "sun", "toy"}},
-            {"rm_4_words_spellings_", false, "obj_4_words_",
-             {"bird", "boat", "book", "push", "rain", "ring", "star", "time",
-              "ball", "tree", "girl", "hand", "bike", "fish", "oven", "king"}},
+            {"rm_3_words_spellings_", true, "obj_3_words_", {"cry", "ear", "eat", "egg", "eye", "van", "zoo", "ant",
+                                                             "bat", "car", "cat", "cup", "owl", "pen", "pot", "boy",
+                                                             "bus", "jug", "hat", "dog", "fan", "fox", "sun", "toy"}},
+            {"rm_4_words_spellings_",
+             false,
+             "obj_4_words_",
+             {"bird", "boat", "book", "push", "rain", "ring", "star", "time", "ball", "tree", "girl", "hand", "bike",
+              "fish", "oven", "king"}},
         };
         std::vector<WordRow> out;
         for (const Run& r : runs)
@@ -132,10 +132,8 @@ const std::vector<TileRow>& addSubTiles() {
                            n == 1 ? &tiles::LetterAddSub : &tiles::AddSub});
         // The kind names are spelled as the screens name them.
         const std::vector<std::pair<const char*, const char*>> signs = {
-            {"obj_add_sub_plus", "snd_plus"},
-            {"obj_add_sub_minus", "snd_minus"},
-            {"obj_add_sub_equel", "snd_is_equal_to"},
-            {"obj_add_sub_grater_than", "snd_grater_than"},
+            {"obj_add_sub_plus", "snd_plus"},          {"obj_add_sub_minus", "snd_minus"},
+            {"obj_add_sub_equel", "snd_is_equal_to"},  {"obj_add_sub_grater_than", "snd_grater_than"},
             {"obj_add_sub_less_than", "snd_les_than"},
         };
         for (const auto& [kind, sound] : signs) out.push_back({kind, sound, &popin::Addition, &tiles::AddSub});

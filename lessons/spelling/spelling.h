@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "kit/talking.h"
 #include "kit/popin.h"
 #include "kit/room_table.h"
+#include "kit/talking.h"
 #include "lessons/spelling/tiles.h"
 #include "runtime/kinds.h"
 

@@ -49,8 +49,6 @@ const std::vector<TileRow>& letterTiles() {
     return rows;
 }
 
-void registerTiles(KindRegistry& reg, const std::vector<TileRow>& rows) {
-    addPopInMembers<PopInWiggleTile>(reg, rows);
-}
+void registerTiles(KindRegistry& reg, const std::vector<TileRow>& rows) { addPopInMembers<PopInWiggleTile>(reg, rows); }
 
 }  // namespace mc::spelling

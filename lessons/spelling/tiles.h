@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/wiggle.h"
 #include "kit/popin.h"
+#include "kit/wiggle.h"
 
 namespace mc::spelling {
 

@@ -332,13 +332,13 @@ const PairedMembers& animals() {
                                                        "parrot", "peacock", "seagull", "sparrow", "woodpecker"};
         std::vector<PairRow> rows;
         for (const char* w :
-             {"ant",     "bear",      "bee",      "butterfly", "cat",          "cock",    "cow",      "crab",
-              "crow",    "dog",       "dolphin",  "dove",      "dragonfly",    "duck",    "eagle",    "elephant",
-              "fish",    "fly",       "fox",      "giraffee",  "goat",         "grasshopper", "hamster", "hen",
-              "hippopotamus", "horse", "Jellyfish", "kangaroo", "ladybug",     "lion",    "lobster",  "monkey",
-              "mosquito", "mouse",    "octopus",  "ostrich",   "owl",          "parrot",  "peacock",  "penguin",
-              "pig",     "rabbit",    "seagull",  "seahorse",  "shark",        "shrimp",  "sparrow",  "spider",
-              "starfish", "tiger",    "turkey",   "turtle",    "whale",        "woodpecker", "zebra"}) {
+             {"ant",          "bear",   "bee",       "butterfly", "cat",       "cock",        "cow",     "crab",
+              "crow",         "dog",    "dolphin",   "dove",      "dragonfly", "duck",        "eagle",   "elephant",
+              "fish",         "fly",    "fox",       "giraffee",  "goat",      "grasshopper", "hamster", "hen",
+              "hippopotamus", "horse",  "Jellyfish", "kangaroo",  "ladybug",   "lion",        "lobster", "monkey",
+              "mosquito",     "mouse",  "octopus",   "ostrich",   "owl",       "parrot",      "peacock", "penguin",
+              "pig",          "rabbit", "seagull",   "seahorse",  "shark",     "shrimp",      "sparrow", "spider",
+              "starfish",     "tiger",  "turkey",    "turtle",    "whale",     "woodpecker",  "zebra"}) {
             const std::string word = w;
             const bool bird = std::find(birds.begin(), birds.end(), word) != birds.end();
             PairRow r{"snd_" + word, "obj_animal_names_" + word, (bird ? "obj_birds_" : "obj_") + word};
@@ -371,11 +371,11 @@ const PairedMembers& livingThings() {
 
 void registerAwarenessScienceKinds(KindRegistry& reg) {
     using namespace topics;
-    for (const auto* table : {&myselfPictureCards(), &myselfAndSeasonCards(), &seasonPictures(), &tipCards(),
-                              &sensesNarration()})
+    for (const auto* table :
+         {&myselfPictureCards(), &myselfAndSeasonCards(), &seasonPictures(), &tipCards(), &sensesNarration()})
         registerTalking(reg, *table);
-    for (const PairedMembers* m : {&vehicles(), &senses(), &bodyParts(), &fruits(), &vegetables(), &animals(),
-                                   &livingThings()}) {
+    for (const PairedMembers* m :
+         {&vehicles(), &senses(), &bodyParts(), &fruits(), &vegetables(), &animals(), &livingThings()}) {
         registerTalking(reg, m->pictures);
         registerTalking(reg, m->nameCards);
     }

@@ -19,10 +19,10 @@ using namespace mc::kit;
 
 // The talking types' rows, apart from the class of the same name.
 namespace params {
-extern const TalkingParams TalkingPictureCard;          // a TalkingCard that is silent when its screen opens
-extern const TalkingParams TalkingPicture;              // the same without the swell
-extern const TalkingParams AutoTalkingTipCardAwareness; // good manners and good habits
-extern const TalkingParams AutoTalkingTipCardScience;   // five senses and body parts
+extern const TalkingParams TalkingPictureCard;           // a TalkingCard that is silent when its screen opens
+extern const TalkingParams TalkingPicture;               // the same without the swell
+extern const TalkingParams AutoTalkingTipCardAwareness;  // good manners and good habits
+extern const TalkingParams AutoTalkingTipCardScience;    // five senses and body parts
 extern const TalkingParams ShakingExpressionCard;
 }  // namespace params
 
@@ -63,7 +63,7 @@ const std::vector<TalkingRow>& myselfPictureCards();
 const std::vector<TalkingRow>& myselfAndSeasonCards();  // the sentence cards, then the season names
 const std::vector<TalkingRow>& seasonPictures();
 // Transport, good manners and good habits.
-const std::vector<TalkingRow>& tipCards();              // the manners cards, then the habits cards
+const std::vector<TalkingRow>& tipCards();  // the manners cards, then the habits cards
 const PairedMembers& vehicles();
 // Expressions: the expression cards are the pictures.
 const PairedMembers& feelings();

@@ -32,7 +32,7 @@ std::vector<std::string> conceptWords() {
 
 const std::vector<std::pair<std::string, std::string>>& conceptPairs() {
     static const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"big", "small"}, {"tall", "short"}, {"full", "empty"},
+        {"big", "small"},      {"tall", "short"},  {"full", "empty"},
         {"same", "different"}, {"heavy", "light"}, {"more", "less"},
     };
     return pairs;
@@ -110,7 +110,8 @@ const std::vector<TalkingRow>& storyCards() {
 void registerMathsRhymeKinds(KindRegistry& reg) {
     using namespace topics;
     registerNumberKinds(reg);
-    for (const auto* table : {&conceptTapAreas(), &conceptLabels(), &shapes(), &colours()}) registerTalking(reg, *table);
+    for (const auto* table : {&conceptTapAreas(), &conceptLabels(), &shapes(), &colours()})
+        registerTalking(reg, *table);
     registerTalking(reg, storyCards());
     registerRhymeKinds(reg);
 }

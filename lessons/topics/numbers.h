@@ -32,8 +32,8 @@ struct ScreenLayout {
 using ScreenLayouts = Table<ScreenLayout>;
 
 namespace numbers {
-extern const TalkingParams NumberReplayMask;         // says the number at 20, again 10 after a release
-extern const TalkingParams TracingNumberAnnouncer;   // says the number at 1, takes no input
+extern const TalkingParams NumberReplayMask;        // says the number at 20, again 10 after a release
+extern const TalkingParams TracingNumberAnnouncer;  // says the number at 1, takes no input
 
 constexpr double kMaskX = 960, kMaskY = 540;
 constexpr double kDigitY = 540;
@@ -51,7 +51,7 @@ const ScreenLayouts& NumberScreenLayout();
 const ScreenSounds& NumberScreenSounds();
 const ScreenSounds& TracingNumberSounds();
 
-const std::vector<std::string>& digitKinds();  // obj_num_0 to obj_num_9
+const std::vector<std::string>& digitKinds();   // obj_num_0 to obj_num_9
 const std::vector<TalkingRow>& parityLabels();  // odd, then even
 }  // namespace numbers
 
@@ -91,8 +91,8 @@ private:
 };
 
 namespace numbers {
-const std::vector<NumberControllerRow>& controllers();       // spr_num_ctrl
-const std::vector<ScreenSoundRow>& screenSpeakers();  // the mask, the tracing announcer
+const std::vector<NumberControllerRow>& controllers();  // spr_num_ctrl
+const std::vector<ScreenSoundRow>& screenSpeakers();    // the mask, the tracing announcer
 }  // namespace numbers
 
 // Kinds that are only a picture: no fields, no handlers.

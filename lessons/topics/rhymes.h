@@ -43,7 +43,7 @@ public:
 
 namespace rhymes {
 const ScreenSounds& RhymeSongs();
-const std::vector<SongPlayerRow>& players();  // obj_rhymes_audio
+const std::vector<SongPlayerRow>& players();    // obj_rhymes_audio
 const std::vector<ReplayRow>& replayButtons();  // obj_rhymes_reset
 // The picture of each page, by the page's order in RhymeSongs.
 const std::vector<std::string>& pagePictures();

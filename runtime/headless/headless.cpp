@@ -64,9 +64,7 @@ void HeadlessPlatform::endFrame() {
         if (voices_.voice(v).busy && voiceEnds_[static_cast<size_t>(v)] <= frame_) voices_.finished(v);
 }
 
-void HeadlessPlatform::openUrl(const std::string& url) {
-    trace_.end(std::move(trace_.begin("url").str("url", url)));
-}
+void HeadlessPlatform::openUrl(const std::string& url) { trace_.end(std::move(trace_.begin("url").str("url", url))); }
 
 void HeadlessPlatform::shareText(const std::string& text) {
     trace_.end(std::move(trace_.begin("share").str("text", text)));
@@ -99,9 +97,7 @@ std::string args(const std::string& text) {
 
 void HeadlessPlatform::initialise() { adsCall("initialise", "[]"); }
 void HeadlessPlatform::initialiseBanner(const std::string& id) { adsCall("initialise_banner", args(id)); }
-void HeadlessPlatform::initialiseInterstitial(const std::string& id) {
-    adsCall("initialise_interstitial", args(id));
-}
+void HeadlessPlatform::initialiseInterstitial(const std::string& id) { adsCall("initialise_interstitial", args(id)); }
 void HeadlessPlatform::setChildDirected(int on) { adsCall("set_child_directed", args({double(on)})); }
 void HeadlessPlatform::loadInterstitial() { adsCall("load_interstitial", "[]"); }
 bool HeadlessPlatform::isInterstitialLoaded() {
@@ -124,9 +120,7 @@ void HeadlessPlatform::noteAdEvent(const KeyValueMap& m) {
     if (type && *type == "AdMob" && ev && *ev == "Interstitial_onAdLoaded") interstitialLoaded_ = true;
 }
 
-void HeadlessPlatform::log(std::string_view line) {
-    trace_.end(std::move(trace_.begin("log").str("text", line)));
-}
+void HeadlessPlatform::log(std::string_view line) { trace_.end(std::move(trace_.begin("log").str("text", line))); }
 
 void HeadlessPlatform::screen(std::string_view name) {
     trace_.end(std::move(trace_.begin("screen").str("name", name)));

@@ -43,8 +43,8 @@ bool toCount(std::string_view w, int64_t& n) {
 }
 
 bool looksNumeric(std::string_view w) {
-    return !w.empty() && (std::isdigit(static_cast<unsigned char>(w.front())) || w.front() == '-' ||
-                          w.front() == '+' || w.front() == '.');
+    return !w.empty() && (std::isdigit(static_cast<unsigned char>(w.front())) || w.front() == '-' || w.front() == '+' ||
+                          w.front() == '.');
 }
 
 bool validName(std::string_view w) {
@@ -279,7 +279,9 @@ bool ScriptRunner::execute(const Command& c, const ScriptHooks* hooks) {
 RunResult ScriptRunner::run(std::istream& in, const ScriptHooks* hooks) {
     std::string line, why;
     int number = 0;
-    auto error = [&](const std::string& reason) { return RunResult{2, "script:" + std::to_string(number) + ": " + reason}; };
+    auto error = [&](const std::string& reason) {
+        return RunResult{2, "script:" + std::to_string(number) + ": " + reason};
+    };
     while (!world_.quitting()) {
         ++number;
         const LineRead got = readLine(in, line, why);

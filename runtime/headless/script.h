@@ -29,7 +29,7 @@ struct Command {
     enum class Op { Frames, Press, Release, Move, Tap, Goto, Ad, Dump, Shot } op;
     int64_t count = 0;  // frames
     Target target;
-    std::string text;   // screen name, ad JSON, dump kind or shot file
+    std::string text;  // screen name, ad JSON, dump kind or shot file
 };
 
 // Parses one line; nothing for a blank line or comment. Throws ScriptError.
@@ -46,8 +46,8 @@ std::optional<Command> parseCommand(std::string_view line);
 void resolveTarget(const World& world, const Target& t, double& x, double& y);
 
 struct RunResult {
-    int status = 0;         // 0 done, 1 output failed, 2 script error
-    std::string error;      // "script:LINE: reason"
+    int status = 0;     // 0 done, 1 output failed, 2 script error
+    std::string error;  // "script:LINE: reason"
 };
 
 // Hooks for back ends that also have a window (shot).

@@ -1,10 +1,14 @@
 #include "runtime/sdl/assets.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -17,8 +21,8 @@ namespace fs = std::filesystem;
 bool safeAssetName(std::string_view name) {
     if (name.empty() || name.size() > 200) return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
     }
     return true;
@@ -35,6 +39,8 @@ std::optional<std::string> AssetDir::picture(std::string_view sprite) const {
     return (fs::path(root_) / "pictures" / (std::string(sprite) + ".png")).string();
 }
 
+std::string AssetDir::font() const { return (fs::path(root_) / "fonts" / "Andika-Regular.ttf").string(); }
+
 std::optional<std::string> AssetDir::voice(std::string_view sound) const {
     if (!safeAssetName(sound)) return std::nullopt;
     const fs::path dir = fs::path(root_) / "voice";
@@ -43,6 +49,56 @@ std::optional<std::string> AssetDir::voice(std::string_view sound) const {
     std::error_code ec;
     if (!fs::exists(wav, ec) && fs::exists(ogg, ec)) return ogg.string();
     return wav.string();
+}
+
+AssetRead readAssetFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out, std::string& why) {
+    out.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return AssetRead::Missing;
+        why = std::strerror(errno);
+        return AssetRead::Refused;
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+        return AssetRead::Refused;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+        return AssetRead::Refused;
+    }
+    auto tooLarge = [&] {
+        why = "larger than " + std::to_string(maxBytes >> 20) + " MB";
+        out.clear();
+        return AssetRead::Refused;
+    };
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) return tooLarge();
+    // The size may change while it is read: never past the cap.
+    out.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() > maxBytes) return tooLarge();
+            out.resize(std::min(maxBytes + 1, out.size() * 2));
+        }
+        const ssize_t n = read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::strerror(errno);
+            out.clear();
+            return AssetRead::Refused;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got > maxBytes) return tooLarge();
+    out.resize(got);
+    return AssetRead::Ok;
 }
 
 std::string cardWord(std::string_view label, std::string_view name) {
@@ -99,6 +155,15 @@ std::string findAndika() {
     // fc-match always names some face; only Andika will do.
     if (found.find("Andika") != std::string::npos && fs::exists(found, ec)) return found;
     return {};
+}
+
+std::string chooseFont(const AssetDir& assets, Logger& log) {
+    const std::string shipped = assets.font();
+    std::error_code ec;
+    if (fs::is_regular_file(shipped, ec)) return shipped;
+    std::string system = findAndika();
+    if (!system.empty()) log.log("no font " + shipped + ": text is in the system's Andika (" + system + ")");
+    return system;
 }
 
 }  // namespace mc::sdl

@@ -16,39 +16,17 @@
 #include "runtime/sdl/ads.h"
 #include "runtime/sdl/assets.h"
 #include "runtime/sdl/mixer.h"
-#include "runtime/sdl/sdl_mixer.h"
 #include "runtime/sdl/os.h"
 #include "runtime/sdl/pointer_input.h"
 #include "runtime/sdl/renderer.h"
 #include "runtime/sdl/renderer_choice.h"
+#include "runtime/sdl/sdl_mixer.h"
+#include "runtime/sdl/start_env.h"
 #include "runtime/world.h"
 
 namespace mc::sdl {
 
 namespace {
-
-// The app takes no typed text, yet SDL's X11 video opens an input method,
-// which parses the locale's whole compose table (about 15 ms of every
-// start). While the video starts, an empty table is named in its place,
-// unless the user names one.
-class NoComposeTable {
-public:
-    NoComposeTable() {
-#if defined(__unix__)
-        set_ = std::getenv("XCOMPOSEFILE") == nullptr && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
-#endif
-    }
-    ~NoComposeTable() {
-#if defined(__unix__)
-        if (set_) unsetenv("XCOMPOSEFILE");
-#endif
-    }
-    NoComposeTable(const NoComposeTable&) = delete;
-    NoComposeTable& operator=(const NoComposeTable&) = delete;
-
-private:
-    bool set_ = false;
-};
 
 class StderrLog final : public Logger {
 public:
@@ -90,6 +68,8 @@ struct Desktop::Impl final : public Os, public Clock {
     void show();
     void waitForFrame();
     void toggleFullscreen();
+    // Any change of size or mode: the whole window drawn again at its scale.
+    void resized();
     // Os
     void openUrl(const std::string& url) override { opener.open(url); }
     void shareText(const std::string& text) override {
@@ -122,7 +102,8 @@ struct Desktop::Impl final : public Os, public Clock {
     PointerInput pointer;
     bool closing = false;
     bool exposed = true;
-    uint64_t period = 0;  // performance counter ticks a frame
+    int windowedW = 0, windowedH = 0;  // the window's size before full screen
+    uint64_t period = 0;               // performance counter ticks a frame
     uint64_t next = 0;
 };
 
@@ -131,12 +112,18 @@ bool Desktop::Impl::openAll(std::string& err) {
     // The software renderer's picture goes straight to the window, not
     // through a GL texture (which would load a GL stack to show it).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    {
-        const NoComposeTable noCompose;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            err = std::string("cannot open a window: ") + SDL_GetError();
-            return false;
-        }
+    const QuietStart quiet;  // until the window, the renderer and the sound are open
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        err = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // With no display SDL falls back to drawing nowhere: a window no one
+    // sees, playing sound. Only when it was asked for.
+    const char* video = SDL_GetCurrentVideoDriver();
+    const std::string driver = video ? video : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        err = "cannot open a window: no display to show it on";
+        return false;
     }
     if (TTF_Init() != 0) log.log(std::string("no text drawing: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -155,12 +142,13 @@ bool Desktop::Impl::openAll(std::string& err) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 180);
+    windowedW = w, windowedH = h;  // what leaving full screen gives back, if it started so
     sdlRenderer = openRenderer(window, log, err);
     if (!sdlRenderer) return false;
     std::error_code ec;
     if (!std::filesystem::is_directory(assets.root(), ec))
         log.log("no assets directory " + assets.root() + ": pictures are cards and sounds are silent");
-    renderer = std::make_unique<SdlRenderer>(sdlRenderer, assets, log, findAndika());
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, assets, log, chooseFont(assets, log));
     if (!renderer->init(err)) return false;
     openAudio();
     period = SDL_GetPerformanceFrequency() / 60;
@@ -187,7 +175,18 @@ void Desktop::Impl::openAudio() {
 
 void Desktop::Impl::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window, &windowedW, &windowedH);
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // With no window manager SDL keeps the full screen's size for the window
+    // it gives back, and its software renderer would go on drawing at that
+    // scale: the size it had is set again.
+    if (full && windowedW > 0 && windowedH > 0) SDL_SetWindowSize(window, windowedW, windowedH);
+    resized();
+}
+
+void Desktop::Impl::resized() {
+    renderer->invalidate();
+    exposed = true;
 }
 
 void Desktop::Impl::pump(bool takeInput, World& world) {
@@ -196,8 +195,11 @@ void Desktop::Impl::pump(bool takeInput, World& world) {
         switch (e.type) {
             case SDL_QUIT: world.quit(); break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     exposed = true;
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED ||
+                         e.window.event == SDL_WINDOWEVENT_MAXIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    resized();
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -205,10 +207,10 @@ void Desktop::Impl::pump(bool takeInput, World& world) {
                 exposed = true;
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 ||
-                    (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+                if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
                     toggleFullscreen();
-                else if (e.key.keysym.sym == SDLK_ESCAPE && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
+                else if (e.key.keysym.sym == SDLK_ESCAPE &&
+                         (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP))
                     toggleFullscreen();
                 break;
             default:

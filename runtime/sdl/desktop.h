@@ -20,8 +20,8 @@ namespace mc::sdl {
 using namespace mc::rt;
 
 struct DesktopOptions {
-    std::string assets;   // the assets directory; "" = <executable's directory>/assets
-    std::string os;       // what Os::type() answers
+    std::string assets;  // the assets directory; "" = <executable's directory>/assets
+    std::string os;      // what Os::type() answers
     bool fullscreen = false;
 };
 

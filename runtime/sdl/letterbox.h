@@ -18,7 +18,6 @@ struct ScreenPoint {
     double x = 0, y = 0;
     bool inside = false;
 };
-ScreenPoint windowToScreen(const Letterbox& box, double wx, double wy, double screenW = 1920,
-                           double screenH = 1080);
+ScreenPoint windowToScreen(const Letterbox& box, double wx, double wy, double screenW = 1920, double screenH = 1080);
 
 }  // namespace mc::sdl

@@ -11,8 +11,7 @@
 
 namespace mc::sdl {
 
-OffscreenScreen::OffscreenScreen(const std::string& assets)
-    : assets_(assets.empty() ? defaultAssetDir() : assets) {}
+OffscreenScreen::OffscreenScreen(const std::string& assets) : assets_(assets.empty() ? defaultAssetDir() : assets) {}
 
 std::unique_ptr<OffscreenScreen> OffscreenScreen::open(const std::string& assets, Logger& log, std::string& err) {
     std::unique_ptr<OffscreenScreen> o(new OffscreenScreen(assets));
@@ -27,7 +26,7 @@ std::unique_ptr<OffscreenScreen> OffscreenScreen::open(const std::string& assets
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the window has it
-    o->renderer_ = std::make_unique<SdlRenderer>(o->sdl_, o->assets_, log, findAndika());
+    o->renderer_ = std::make_unique<SdlRenderer>(o->sdl_, o->assets_, log, chooseFont(o->assets_, log));
     if (!o->renderer_->init(err)) return nullptr;
     return o;
 }
@@ -51,8 +50,6 @@ uint32_t OffscreenScreen::at(int x, int y) const {
     return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
 }
 
-bool OffscreenScreen::writePng(const std::string& file, std::string& err) {
-    return savePng(read_, file, err);
-}
+bool OffscreenScreen::writePng(const std::string& file, std::string& err) { return savePng(read_, file, err); }
 
 }  // namespace mc::sdl

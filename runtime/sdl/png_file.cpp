@@ -26,8 +26,9 @@ Sint64 SDLCALL bytesSize(SDL_RWops* rw) { return static_cast<Sint64>(bytesOf(rw)
 
 Sint64 SDLCALL bytesSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     Bytes& b = bytesOf(rw);
-    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.pos)
-                                                                           : static_cast<Sint64>(b.data.size());
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(b.pos)
+                                                : static_cast<Sint64>(b.data.size());
     if (base + offset < 0) return SDL_SetError("seek before the start");
     b.pos = static_cast<size_t>(base + offset);
     return static_cast<Sint64>(b.pos);

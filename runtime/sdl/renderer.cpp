@@ -2,211 +2,32 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
-#include <functional>
-#include <thread>
 
+#include "runtime/sdl/colour.h"
 #include "runtime/sdl/png_file.h"
+#include "runtime/sdl/rects.h"
 #include "runtime/world.h"
 
 namespace mc::sdl {
 
 namespace {
 
-// A sprite without a box shows nothing.
-bool hasBox(const SpriteDef& s) { return s.width > 0 && s.height > 0; }
-
-constexpr uint64_t kKeepFrames = 600;     // unused pictures and texts go after 10 s of drawn frames
-constexpr uint64_t kKeepFitFrames = 60;   // a size unused for 1 s goes: a wiggle shows a new one each frame
-constexpr double kMaxCardSide = 1024;
-constexpr int kMaxCardText = 120;  // a word on a whole-screen card needs no more
 constexpr int kMaxFitSide = 4096;  // a picture shown larger is scaled as it is drawn
-constexpr size_t kMaxAreas = 32;   // more changed rectangles than this are drawn as one
-
-Uint8 red(uint32_t c) { return static_cast<Uint8>(c & 0xFF); }
-Uint8 green(uint32_t c) { return static_cast<Uint8>((c >> 8) & 0xFF); }
-Uint8 blue(uint32_t c) { return static_cast<Uint8>((c >> 16) & 0xFF); }
-Uint8 alpha8(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
-
-// Soft colours a card may take; none is near the background.
-constexpr uint32_t kCardColours[] = {0x808AFF, 0xFAD481, 0xA7D6A5, 0x82E0FF,
-                                     0xD893CE, 0x80CCFF, 0xC4CB80, 0xB18FF4};
-constexpr uint32_t kCardInk = 0x402B2B;
-
-uint32_t cardColour(std::string_view name) {
-    uint32_t h = 2166136261u;  // FNV-1a: the same colour every run
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return kCardColours[h % std::size(kCardColours)];
-}
-
-Uint32 mapColour(const SDL_PixelFormat* f, uint32_t c, double a) {
-    return SDL_MapRGBA(f, red(c), green(c), blue(c), alpha8(a));
-}
-
-// A rounded box with a darker rim, its edge smoothed over one pixel. Only
-// the band along the edge needs the distance; the face is one colour.
-void fillRoundedBox(SDL_Surface* s, uint32_t colour) {
-    const int w = s->w, h = s->h;
-    const double radius = std::min(w, h) * 0.18, rim = std::max(2.0, std::min(w, h) * 0.025);
-    const uint32_t dark = (static_cast<uint32_t>(red(colour) * 0.75)) |
-                          (static_cast<uint32_t>(green(colour) * 0.75) << 8) |
-                          (static_cast<uint32_t>(blue(colour) * 0.75) << 16);
-    const Uint32 face = mapColour(s->format, colour, 1);
-    Uint32 rimAt[256];
-    for (int a = 0; a < 256; ++a) rimAt[a] = mapColour(s->format, dark, a / 255.0);
-    const double hw = w / 2.0, hh = h / 2.0;
-    SDL_LockSurface(s);
-    for (int py = 0; py < h; ++py) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
-        const double qy = std::abs(py + 0.5 - hh) - (hh - radius);
-        for (int px = 0; px < w; ++px) {
-            const double qx = std::abs(px + 0.5 - hw) - (hw - radius);
-            if (qx < 0 && qy < 0 && std::max(qx, qy) - radius <= -rim) {
-                row[px] = face;  // off the corners and inside the rim
-                continue;
-            }
-            const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
-            const double d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - radius;
-            if (d <= -rim) {
-                row[px] = face;
-                continue;
-            }
-            const double cover = std::clamp(0.5 - d, 0.0, 1.0);
-            row[px] = rimAt[static_cast<int>(std::lround(cover * 255))];
-        }
-    }
-    SDL_UnlockSurface(s);
-}
-
-SDL_Surface* makeCard(int width, int height, std::string_view name, const std::string& word,
-                      const std::function<TTF_Font*(int)>& fontAt) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    fillRoundedBox(s, cardColour(name));
-    if (word.empty()) return s;
-    // The largest size at which the wrapped word fits inside the rim.
-    const int maxW = static_cast<int>(width * 0.84), maxH = static_cast<int>(height * 0.8);
-    const SDL_Color ink{red(kCardInk), green(kCardInk), blue(kCardInk), 255};
-    // Words are never broken: the longest one must fit on its own line.
-    std::vector<std::string> words;
-    for (size_t i = 0; i < word.size();) {
-        const size_t j = std::min(word.find(' ', i), word.size());
-        if (j > i) words.push_back(word.substr(i, j - i));
-        i = j + 1;
-    }
-    for (int size = std::clamp(static_cast<int>(height * 0.3), 8, kMaxCardText); size >= 8; size = size * 85 / 100) {
-        TTF_Font* f = fontAt(size);
-        if (!f) break;
-        const bool last = size * 85 / 100 < 8;
-        int widest = 0;
-        for (const auto& w : words) {
-            int ww = 0, wh = 0;
-            if (TTF_SizeUTF8(f, w.c_str(), &ww, &wh) == 0) widest = std::max(widest, ww);
-        }
-        if (widest > maxW && !last) continue;
-        TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* t = TTF_RenderUTF8_Blended_Wrapped(f, word.c_str(), ink, static_cast<Uint32>(maxW));
-        if (!t) break;
-        if ((t->w <= maxW && t->h <= maxH) || last) {
-            SDL_Rect at{(width - t->w) / 2, (height - t->h) / 2, t->w, t->h};
-            SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_BlitSurface(t, nullptr, s, &at);
-            SDL_FreeSurface(t);
-            break;
-        }
-        SDL_FreeSurface(t);
-    }
-    return s;
-}
-
 
 SDL_Rect sdlRect(const PixelRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
-
-PixelRect meet(const PixelRect& a, const PixelRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-bool meets(const PixelRect& a, const PixelRect& b) { return !meet(a, b).empty(); }
-PixelRect shifted(const PixelRect& r, int dx, int dy) {
-    return r.empty() ? PixelRect{} : PixelRect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-}
 int whole(double v) { return static_cast<int>(std::lround(v)); }
-
-// Overlapping and touching rectangles become one; a great many become one.
-void mergeAreas(std::vector<PixelRect>& v) {
-    auto touch = [](const PixelRect& a, const PixelRect& b) {
-        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-    };
-    for (bool again = true; again;) {
-        again = false;
-        for (size_t i = 0; i < v.size(); ++i)
-            for (size_t j = i + 1; j < v.size();) {
-                if (touch(v[i], v[j])) {
-                    v[i].add(v[j]);
-                    v.erase(v.begin() + static_cast<std::ptrdiff_t>(j));
-                    again = true;
-                } else {
-                    ++j;
-                }
-            }
-    }
-    if (v.size() > kMaxAreas) {
-        PixelRect all;
-        for (const auto& r : v) all.add(r);
-        v.assign(1, all);
-    }
-}
-
-// work(0) .. work(n - 1) on a few threads.
-void parallel(size_t n, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i; (i = next++) < n;) work(i);
-    };
-    const size_t threads = std::min<size_t>(n, std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t)
-        pool.emplace_back([&] {
-            run();
-            // A missing picture leaves SDL's error text in this thread's
-            // storage, which only SDL's own threads free when they end.
-            SDL_TLSCleanup();
-        });
-    run();
-    for (auto& t : pool) t.join();
-}
 
 }  // namespace
 
-bool SdlRenderer::Placed::same(const Placed& o) const {
-    if (op != o.op || id != o.id || !(dst == o.dst) || mode != o.mode) return false;
-    switch (op) {
-        case DrawCmd::Op::Sprite:
-            return colour == o.colour && alpha == o.alpha && angle == o.angle && flip == o.flip && x == o.x &&
-                   y == o.y && stretched == o.stretched;
-        case DrawCmd::Op::Circle:
-            return colour == o.colour && alpha == o.alpha && x == o.x && y == o.y && radius == o.radius;
-        case DrawCmd::Op::Text:
-        case DrawCmd::Op::Clear: return colour == o.colour && alpha == o.alpha;
-        case DrawCmd::Op::Surface: return true;  // its pixels' change is its change
-        case DrawCmd::Op::Blend: return false;
-    }
-    return false;
-}
-
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetDir& assets, Logger& log, std::string fontFile)
-    : FrameRecorder(log), r_(renderer), assets_(assets), log_(log), fontFile_(std::move(fontFile)) {}
+    : FrameRecorder(log), r_(renderer), log_(log), pictures_(renderer, assets, log, std::move(fontFile)) {}
 
 SdlRenderer::~SdlRenderer() {
     dropScaled();
-    for (auto& [k, m] : masters_)
-        if (m.px) SDL_FreeSurface(m.px);
-    for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
     if (target_) SDL_DestroyTexture(target_);
 }
 
@@ -217,6 +38,7 @@ bool SdlRenderer::init(std::string& err) {
         return false;
     }
     keeps_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    pictures_.setStreaming(keeps_);
     if (keeps_) {
         window_ = SDL_RenderGetWindow(r_);
     } else {
@@ -226,12 +48,12 @@ bool SdlRenderer::init(std::string& err) {
             return false;
         }
     }
-    const auto sub = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const auto sub =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_SetRenderDrawBlendMode(r_, sub) == 0) subtractMode_ = static_cast<int>(sub);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    if (fontFile_.empty()) log_.log("no Andika font found: cards show no words and text is not drawn");
+    if (!pictures_.hasFont()) log_.log("no Andika font found: cards show no words and text is not drawn");
     return true;
 }
 
@@ -278,7 +100,7 @@ bool SdlRenderer::fitOutput() {
 
 void SdlRenderer::draw(const DrawList& frame) {
     // Only drawn frames age textures: an idle screen keeps its own.
-    if (++frames_ % kKeepFitFrames == 0) sweep();
+    pictures_.nextFrame();
     const bool resized = fitOutput();
     if (picture_.empty()) {
         force_ = true;  // nothing to draw into: the whole frame when there is
@@ -286,11 +108,18 @@ void SdlRenderer::draw(const DrawList& frame) {
     }
     // Without a screen texture a renderer that forgets its output draws all.
     const bool all = force_ || resized || (!keeps_ && !target_);
-    loadMasters(frame);
+    pictures_.load(frame);
     for (auto& [k, t] : canvases_) t.drawn = false, t.change = {};
     next_.clear();
     place(frame, next_);
-    makeFits();
+    pictures_.makeFits();
+    pictures_.trim();
+    // Opaque pictures are copied, not blended: blending is the software
+    // renderer's slow path.
+    for (Placed& p : next_)
+        if (p.op == DrawCmd::Op::Sprite && p.fit->opaque && p.mode == SDL_BLENDMODE_BLEND && p.alpha == 255 &&
+            p.angle == 0)
+            p.mode = SDL_BLENDMODE_NONE;
     // A surface not shown in this frame lets its texture go: it is made
     // again, whole, if the surface shows up again.
     for (auto it = canvases_.begin(); it != canvases_.end();) {
@@ -350,7 +179,10 @@ void SdlRenderer::place(const DrawList& frame, std::vector<Placed>& out) {
             case DrawCmd::Op::Circle: {
                 // No custom blending here (the software renderer): rubbing
                 // out with the brush is what subtracting white does, so clear.
-                placeCircle(c, !sub ? SDL_BLENDMODE_BLEND : subtractMode_ != 0 ? subtractMode_ : SDL_BLENDMODE_NONE,
+                placeCircle(c,
+                            !sub                 ? SDL_BLENDMODE_BLEND
+                            : subtractMode_ != 0 ? subtractMode_
+                                                 : SDL_BLENDMODE_NONE,
                             out);
                 break;
             }
@@ -410,9 +242,8 @@ void SdlRenderer::placeSprite(const DrawCmd& c, int mode, std::vector<Placed>& o
                     static_cast<int>(std::ceil(x1)) + 2, static_cast<int>(std::ceil(y1)) + 2};
     }
     if (!meets(p.bounds, picture_)) return;
-    Master* m = master(s);
+    Picture* m = pictures_.picture(s);
     if (!m || !m->px) return;
-    m->used = frames_;
     // A picture of several subimages holds them side by side; a card is one.
     int n = m->card ? 1 : std::max(1, s.subimages);
     if (m->px->w < n) n = 1;
@@ -420,9 +251,9 @@ void SdlRenderer::placeSprite(const DrawCmd& c, int mode, std::vector<Placed>& o
     const int fw = p.dst.right - p.dst.left, fh = p.dst.bottom - p.dst.top;
     if (fw > kMaxFitSide || fh > kMaxFitSide) {
         p.stretched = true;
-        p.fit = fit(*m, sub, n, m->px->w / n, m->px->h);
+        p.fit = pictures_.fit(*m, sub, n, m->px->w / n, m->px->h);
     } else {
-        p.fit = fit(*m, sub, n, fw, fh);
+        p.fit = pictures_.fit(*m, sub, n, fw, fh);
     }
     p.id = p.fit->id;
     out.push_back(p);
@@ -435,9 +266,8 @@ void SdlRenderer::placeText(const DrawCmd& c, std::vector<Placed>& out) {
     const double k = box_.scale;
     const double x = box_.left + c.x * k, y = box_.top + c.y * k;
     if (!(std::abs(x) < 1e6 && std::abs(y) < 1e6)) return;
-    Text* t = textTexture(std::clamp(whole(std::clamp(f.size, 4, 1000) * k), 1, 1000), c.text);
+    TextTexture* t = pictures_.text(std::clamp(whole(std::clamp(f.size, 4, 1000) * k), 1, 1000), c.text);
     if (!t || !t->tex) return;
-    t->used = frames_;
     const auto h = static_cast<HAlign>(c.a);
     const auto v = static_cast<VAlign>(c.b);
     const int left = whole(h == HAlign::Left ? x : h == HAlign::Centre ? x - t->w / 2.0 : x - t->w);
@@ -464,10 +294,9 @@ void SdlRenderer::placeCircle(const DrawCmd& c, int mode, std::vector<Placed>& o
     p.colour = c.colour & 0xFFFFFF;
     p.alpha = alpha8(c.alpha);
     if (mode == SDL_BLENDMODE_NONE) p.colour = 0, p.alpha = 0;
-    p.dst = p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1,
-                        static_cast<int>(std::floor(p.y - p.radius)) - 1,
-                        static_cast<int>(std::ceil(p.x + p.radius)) + 1,
-                        static_cast<int>(std::ceil(p.y + p.radius)) + 1};
+    p.dst =
+        p.bounds = {static_cast<int>(std::floor(p.x - p.radius)) - 1, static_cast<int>(std::floor(p.y - p.radius)) - 1,
+                    static_cast<int>(std::ceil(p.x + p.radius)) + 1, static_cast<int>(std::ceil(p.y + p.radius)) + 1};
     if (meets(p.bounds, picture_)) out.push_back(p);
 }
 
@@ -509,7 +338,7 @@ void SdlRenderer::placeCanvas(const DrawCmd& c, std::vector<Placed>& out) {
                 return;
             }
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            t.id = nextId_++;
+            t.id = pictures_.newId();
             t.xs = ResampleAxis(canvas.width(), w);
             t.ys = ResampleAxis(canvas.height(), h);
             // Clear first: only the painted part needs resampling.
@@ -545,30 +374,6 @@ void SdlRenderer::placeCanvas(const DrawCmd& c, std::vector<Placed>& out) {
     p.bounds = shifted(p.src, p.dst.left, p.dst.top);
     p.change = shifted(t.change, p.dst.left, p.dst.top);
     if (meets(p.dst, picture_)) out.push_back(p);
-}
-
-// Where the pictures of two frames may differ. Calls are paired in order:
-// a pixel that no unpaired call and no pair that differs touches is drawn
-// by the same calls in the same order in both. Pairs are the common start
-// and end, and the middle call by call where it kept its length.
-void SdlRenderer::damage(const std::vector<Placed>& a, const std::vector<Placed>& b,
-                         std::vector<PixelRect>& out) const {
-    auto pair = [&](const Placed& x, const Placed& y) {
-        if (!x.same(y)) return false;
-        if (!y.change.empty()) out.push_back(y.change);
-        return true;
-    };
-    const size_t n = a.size(), m = b.size();
-    size_t head = 0, tail = 0;
-    while (head < n && head < m && pair(a[head], b[head])) ++head;
-    while (tail < n - head && tail < m - head && pair(a[n - 1 - tail], b[m - 1 - tail])) ++tail;
-    if (n == m) {
-        for (size_t i = head; i < n - tail; ++i)
-            if (!pair(a[i], b[i])) out.push_back(a[i].bounds), out.push_back(b[i].bounds);
-        return;
-    }
-    for (size_t i = head; i < n - tail; ++i) out.push_back(a[i].bounds);
-    for (size_t j = head; j < m - tail; ++j) out.push_back(b[j].bounds);
 }
 
 // ---- drawing ---------------------------------------------------------------
@@ -653,225 +458,14 @@ void SdlRenderer::execute(const Placed& p) {
     }
 }
 
-// ---- pictures ----------------------------------------------------------------
-
-// A new screen brings many pictures at once: decode this frame's new ones on
-// a few threads (decoding is most of the cost).
-void SdlRenderer::loadMasters(const DrawList& frame) {
-    std::vector<const SpriteDef*> fresh;
-    for (const DrawCmd& c : frame.cmds) {
-        if (c.op != DrawCmd::Op::Sprite) continue;
-        const auto* s = static_cast<const SpriteDef*>(c.def);
-        if (!hasBox(*s)) continue;  // never shown, so never looked for
-        if (masters_.count(s->name) || missing_.count(s->name) ||
-            std::find_if(fresh.begin(), fresh.end(), [&](const SpriteDef* f) { return f->name == s->name; }) !=
-                fresh.end())
-            continue;
-        fresh.push_back(s);
-    }
-    if (fresh.size() < 2) return;
-    std::vector<SDL_Surface*> decoded(fresh.size(), nullptr);
-    parallel(fresh.size(), [&](size_t i) {
-        if (const auto path = assets_.picture(fresh[i]->name)) decoded[i] = IMG_Load(path->c_str());
-    });
-    for (size_t i = 0; i < fresh.size(); ++i) master(*fresh[i], decoded[i], true);
-}
-
-SdlRenderer::Master* SdlRenderer::master(const SpriteDef& s, SDL_Surface* decoded, bool tried) {
-    auto it = masters_.find(s.name);
-    if (it != masters_.end()) {
-        if (decoded) SDL_FreeSurface(decoded);
-        return &it->second;
-    }
-    Master m;
-    SDL_Surface* img = decoded;
-    if (!img && !missing_.count(s.name)) {
-        const auto path = assets_.picture(s.name);
-        if (!path) {
-            log_.log("sprite name " + s.name + " is not a file name: drawn as a card");
-        } else {
-            if (!tried) img = IMG_Load(path->c_str());
-            if (!img) log_.log("no picture " + *path + ": drawn as a card");
-        }
-        if (!img) missing_.insert(s.name);
-    }
-    if (img && img->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!argb) log_.log("cannot use picture " + s.name + ": " + SDL_GetError() + ": drawn as a card");
-        SDL_FreeSurface(img);
-        img = argb;
-    }
-    if (img) {
-        m.px = img;
-    } else {
-        // Big cards are made smaller and resampled to their box: a card the
-        // size of the screen would cost start-up time and 8 MB for a word.
-        const double k = std::min(1.0, kMaxCardSide / std::max(s.width, s.height));
-        const int w = std::max(1, whole(s.width * k)), h = std::max(1, whole(s.height * k));
-        m.card = true;
-        m.px = makeCard(w, h, s.name, fontFile_.empty() ? std::string() : cardWord(s.label, s.name),
-                        [this](int size) { return font(size); });
-        if (!m.px) warnOnce("card", std::string("cannot draw a card: ") + SDL_GetError());
-    }
-    m.used = frames_;
-    return &(masters_[s.name] = std::move(m));
-}
-
-SdlRenderer::Fit* SdlRenderer::fit(Master& m, int sub, int parts, int w, int h) {
-    for (auto& f : m.fits)
-        if (f->sub == sub && f->parts == parts && f->w == w && f->h == h) {
-            f->used = frames_;
-            return f.get();
-        }
-    auto f = std::make_unique<Fit>();
-    f->id = nextId_++;
-    f->sub = sub, f->parts = parts, f->w = w, f->h = h;
-    f->used = frames_;
-    jobs_.push_back({&m, f.get()});
-    m.fits.push_back(std::move(f));
-    return m.fits.back().get();
-}
-
-// The frame's new sizes, resampled on a few threads when there are many
-// pixels, in bands of rows so that one large picture is shared out too.
-// The software renderer's textures are resampled into in place.
-void SdlRenderer::makeFits() {
-    struct Band {
-        FitJob* job;
-        int top, bottom;
-        bool opaque = true;
-    };
-    std::vector<Band> bands;
-    size_t pixels = 0;
-    for (FitJob& j : jobs_) {
-        Fit& f = *j.fit;
-        f.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
-                                  keeps_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, f.w, f.h);
-        if (!f.tex) {
-            warnOnce("fit", std::string("cannot make a picture's texture: ") + SDL_GetError());
-            continue;
-        }
-        void* locked = nullptr;
-        int pitch = 0;
-        if (keeps_ && SDL_LockTexture(f.tex, nullptr, &locked, &pitch) == 0) {
-            j.out = static_cast<uint32_t*>(locked), j.pitch = pitch / 4;
-        } else {
-            j.px.resize(static_cast<size_t>(f.w) * static_cast<size_t>(f.h));
-            j.out = j.px.data(), j.pitch = f.w;
-        }
-        const int sw = j.master->px->w / f.parts;
-        j.xs = ResampleAxis(sw, f.w);
-        j.ys = ResampleAxis(j.master->px->h, f.h);
-        const int rows = std::max(16, 65536 / f.w);
-        for (int y = 0; y < f.h; y += rows) bands.push_back({&j, y, std::min(f.h, y + rows)});
-        pixels += static_cast<size_t>(f.w) * static_cast<size_t>(f.h);
-    }
-    auto work = [&](size_t i) {
-        Band& b = bands[i];
-        const FitJob& j = *b.job;
-        const SDL_Surface* px = j.master->px;
-        const int x = j.fit->sub * (px->w / j.fit->parts);
-        uint32_t* out = j.out + static_cast<size_t>(b.top) * static_cast<size_t>(j.pitch);
-        resample(static_cast<const uint32_t*>(px->pixels) + x, px->pitch / 4, j.xs, j.ys, out, j.pitch,
-                 {0, b.top, j.fit->w, b.bottom});
-        for (int y = b.top; y < b.bottom && b.opaque; ++y, out += j.pitch)
-            b.opaque = std::all_of(out, out + j.fit->w, [](uint32_t p) { return (p >> 24) == 0xFF; });
-    };
-    if (bands.size() > 1 && pixels > 100000)
-        parallel(bands.size(), work);
-    else
-        for (size_t i = 0; i < bands.size(); ++i) work(i);
-    for (FitJob& j : jobs_) j.fit->opaque = j.out != nullptr;
-    for (const Band& b : bands) b.job->fit->opaque = b.job->fit->opaque && b.opaque;
-    for (FitJob& j : jobs_) {
-        if (!j.out) continue;
-        if (j.px.empty())
-            SDL_UnlockTexture(j.fit->tex);
-        else
-            SDL_UpdateTexture(j.fit->tex, nullptr, j.px.data(), j.fit->w * 4);
-    }
-    jobs_.clear();
-    // Opaque pictures are copied, not blended: blending is the software
-    // renderer's slow path.
-    for (Placed& p : next_)
-        if (p.op == DrawCmd::Op::Sprite && p.fit->opaque && p.mode == SDL_BLENDMODE_BLEND && p.alpha == 255 &&
-            p.angle == 0)
-            p.mode = SDL_BLENDMODE_NONE;
-}
-
-SdlRenderer::Text* SdlRenderer::textTexture(int size, const std::string& text) {
-    const std::string key = std::to_string(size) + '\n' + text;
-    auto it = texts_.find(key);
-    if (it != texts_.end()) return &it->second;
-    Text t;
-    t.id = nextId_++;
-    if (TTF_Font* f = font(size)) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-            t.tex = SDL_CreateTextureFromSurface(r_, s);
-            t.w = s->w;
-            t.h = s->h;
-            SDL_FreeSurface(s);
-        }
-    }
-    t.used = frames_;
-    return &(texts_[key] = t);
-}
-
-TTF_Font* SdlRenderer::font(int size) {
-    if (fontFile_.empty()) return nullptr;
-    auto it = fonts_.find(size);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), size);
-    if (!f) warnOnce("font", "cannot open font " + fontFile_ + ": " + TTF_GetError());
-    return fonts_[size] = f;
-}
-
 // What was made for the window's old scale; the decoded pictures stay.
 void SdlRenderer::dropScaled() {
-    for (auto& [k, m] : masters_) {
-        for (auto& f : m.fits)
-            if (f->tex) SDL_DestroyTexture(f->tex);
-        m.fits.clear();
-    }
-    for (auto& [k, t] : texts_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
-    texts_.clear();
+    pictures_.dropScaled();
     for (auto& [k, t] : canvases_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     canvases_.clear();
     shown_.clear();
     force_ = true;
-}
-
-void SdlRenderer::sweep() {
-    auto old = [&](uint64_t used, uint64_t keep) { return used + keep < frames_; };
-    for (auto it = masters_.begin(); it != masters_.end();) {
-        Master& m = it->second;
-        for (auto f = m.fits.begin(); f != m.fits.end();) {
-            if (old((*f)->used, kKeepFitFrames) || old(m.used, kKeepFrames)) {
-                if ((*f)->tex) SDL_DestroyTexture((*f)->tex);
-                f = m.fits.erase(f);
-            } else {
-                ++f;
-            }
-        }
-        // What is known to be missing stays known (missing_): looking
-        // again would warn again.
-        if (old(m.used, kKeepFrames)) {
-            if (m.px) SDL_FreeSurface(m.px);
-            it = masters_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (old(it->second.used, kKeepFrames)) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 // ---- the window ------------------------------------------------------------

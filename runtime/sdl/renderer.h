@@ -23,14 +23,15 @@
 #include "runtime/frame_recorder.h"
 #include "runtime/platform.h"
 #include "runtime/sdl/assets.h"
+#include "runtime/sdl/damage.h"
 #include "runtime/sdl/letterbox.h"
+#include "runtime/sdl/picture_cache.h"
 #include "runtime/sdl/resample.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Window;
-typedef struct _TTF_Font TTF_Font;
 
 namespace mc::sdl {
 
@@ -72,62 +73,14 @@ public:
     const PixelRect& picture() const { return picture_; }
 
 private:
-    // A picture (or the card drawn for a missing one) as decoded, and its
-    // resampled copies by subimage and size.
-    struct Fit {
-        uint64_t id = 0;  // unique for the run: a new texture never passes for an old one
-        int sub = 0, parts = 1;  // the picture in parts side by side, and which
-        int w = 0, h = 0;
-        SDL_Texture* tex = nullptr;
-        bool opaque = false;
-        uint64_t used = 0;
-    };
-    struct Master {
-        SDL_Surface* px = nullptr;  // ARGB8888; nullptr: cannot be drawn
-        bool card = false;
-        std::vector<std::unique_ptr<Fit>> fits;
-        uint64_t used = 0;
-    };
-    struct Text {
-        uint64_t id = 0;
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-        uint64_t used = 0;
-    };
     // A shown surface at the window's scale.
     struct CanvasTex {
         uint64_t id = 0;
         SDL_Texture* tex = nullptr;
         ResampleAxis xs, ys;
         uint64_t version = 0;
-        PixelRect change;   // texture pixels updated in the frame being drawn
+        PixelRect change;    // texture pixels updated in the frame being drawn
         bool drawn = false;  // in the frame being drawn
-    };
-    // A call as carried out in output pixels. Two are the same when they
-    // leave the same pixels: then neither needs drawing again.
-    struct Placed {
-        DrawCmd::Op op{};
-        uint64_t id = 0;  // texture or canvas
-        SDL_Texture* tex = nullptr;
-        PixelRect dst, src;  // src: part of the texture (surfaces: the painted part)
-        PixelRect bounds;    // every pixel it may touch
-        PixelRect change;    // surfaces: what changed in this frame
-        uint32_t colour = 0;
-        uint8_t alpha = 0;
-        int mode = 0;  // SDL_BlendMode
-        int flip = 0;
-        bool stretched = false;  // too large to fit: scaled while drawn
-        Fit* fit = nullptr;      // sprites: their picture at this size
-        double angle = 0, x = 0, y = 0, radius = 0;
-        bool same(const Placed& o) const;
-    };
-    struct FitJob {
-        Master* master;
-        Fit* fit;
-        uint32_t* out = nullptr;  // its pixels: the locked texture, or px
-        int pitch = 0;
-        std::vector<uint32_t> px;
-        ResampleAxis xs, ys;
     };
 
     bool fitOutput();
@@ -136,44 +89,28 @@ private:
     void placeText(const DrawCmd& c, std::vector<Placed>& out);
     void placeCircle(const DrawCmd& c, int mode, std::vector<Placed>& out);
     void placeCanvas(const DrawCmd& c, std::vector<Placed>& out);
-    void damage(const std::vector<Placed>& before, const std::vector<Placed>& now, std::vector<PixelRect>& out) const;
     void paint(const std::vector<Placed>& calls, const std::vector<PixelRect>& areas, bool whole);
     void execute(const Placed& p);
-    void loadMasters(const DrawList& frame);
-    Master* master(const SpriteDef& s, SDL_Surface* decoded = nullptr, bool tried = false);
-    Fit* fit(Master& m, int sub, int parts, int w, int h);
-    void makeFits();
-    Text* textTexture(int size, const std::string& text);
-    TTF_Font* font(int size);
     void dropScaled();
-    void sweep();
     void warnOnce(const std::string& key, const std::string& line);
 
     SDL_Renderer* r_;
-    bool keeps_ = false;            // the software renderer: its output keeps what was drawn
-    SDL_Window* window_ = nullptr;  // a software renderer's window, else nullptr
+    bool keeps_ = false;             // the software renderer: its output keeps what was drawn
+    SDL_Window* window_ = nullptr;   // a software renderer's window, else nullptr
     SDL_Texture* target_ = nullptr;  // what a renderer that forgets its output draws into
-    const AssetDir& assets_;
     Logger& log_;
-    std::string fontFile_;
+    PictureCache pictures_;
     int outW_ = 0, outH_ = 0;
     Letterbox box_;
     PixelRect picture_;
     bool force_ = true;  // draw the next frame whole
     bool changed_ = false;
-    uint64_t frames_ = 0;
-    uint64_t nextId_ = 1;
     // Execution state.
     int subtractMode_ = 0;  // SDL_BlendMode, or 0 where the renderer has none
     std::vector<Placed> shown_, next_;
     std::vector<PixelRect> redrawn_, unpresented_;
     bool presentWhole_ = true;
-    std::vector<FitJob> jobs_;
     std::unordered_map<uint64_t, CanvasTex> canvases_;  // by canvas serial
-    std::unordered_map<std::string, Master> masters_;
-    std::unordered_set<std::string> missing_;  // pictures known to be missing: warned of once
-    std::unordered_map<std::string, Text> texts_;
-    std::unordered_map<int, TTF_Font*> fonts_;
     std::unordered_set<std::string> warned_;
 };
 

@@ -52,8 +52,8 @@ std::pair<int, int> ResampleAxis::reach(int a, int b) const {
     a = std::max(a, 0), b = std::min(b, from_);
     if (a >= b) return {0, 0};
     // Taps only move forward, so the reached pixels are one run.
-    const auto lo = std::partition_point(taps_.begin(), taps_.end(),
-                                         [&](const Tap& t) { return t.first + t.count <= a; });
+    const auto lo =
+        std::partition_point(taps_.begin(), taps_.end(), [&](const Tap& t) { return t.first + t.count <= a; });
     const auto hi = std::partition_point(lo, taps_.end(), [&](const Tap& t) { return t.first < b; });
     return {static_cast<int>(lo - taps_.begin()), static_cast<int>(hi - taps_.begin())};
 }

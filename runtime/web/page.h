@@ -13,8 +13,8 @@ void mcjs_frame_end();
 void mcjs_shot(const char* name, int length);
 void mcjs_sprite(int sprite, int subimage, double x, double y, double xscale, double yscale, double angle,
                  uint32_t colour, double alpha, int subtract);
-void mcjs_text(const char* text, int length, int size, double x, double y, int halign, int valign,
-               uint32_t colour, double alpha);
+void mcjs_text(const char* text, int length, int size, double x, double y, int halign, int valign, uint32_t colour,
+               double alpha);
 void mcjs_circle(double x, double y, double radius, uint32_t colour, double alpha, int subtract);
 void mcjs_clear(uint32_t colour, double alpha);
 // A canvas's pixels (0xAARRGGBB words) where they changed since its last upload.

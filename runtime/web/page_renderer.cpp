@@ -38,8 +38,8 @@ void PageRenderer::draw(const DrawList& frame) {
                             c.colour, c.alpha, sub);
                 break;
             case DrawCmd::Op::Text:
-                mcjs_text(c.text.data(), static_cast<int>(c.text.size()), static_cast<const FontDef*>(c.def)->size,
-                          c.x, c.y, c.a, c.b, c.colour, c.alpha);
+                mcjs_text(c.text.data(), static_cast<int>(c.text.size()), static_cast<const FontDef*>(c.def)->size, c.x,
+                          c.y, c.a, c.b, c.colour, c.alpha);
                 break;
             case DrawCmd::Op::Circle: mcjs_circle(c.x, c.y, c.xs, c.colour, c.alpha, sub); break;
             case DrawCmd::Op::Clear: mcjs_clear(c.colour, c.alpha); break;

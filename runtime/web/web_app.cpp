@@ -182,7 +182,7 @@ WebApp::ScriptState WebApp::scriptStep(int n) {
         }
     }
     return world_->quitting() || (next_ >= lines_.size() && framesLeft_ == 0 && !releaseOwed_) ? ScriptState::Done
-                                                                                                : ScriptState::Running;
+                                                                                               : ScriptState::Running;
 }
 
 std::string WebApp::takeTrace() {

@@ -114,7 +114,7 @@ private:
     rt::ScriptHooks hooks_;
     std::vector<std::string> lines_;
     size_t next_ = 0;
-    int64_t framesLeft_ = 0;  // of a frames command
+    int64_t framesLeft_ = 0;    // of a frames command
     bool releaseOwed_ = false;  // the second frame of a tap
     double releaseX_ = 0, releaseY_ = 0;
     std::string error_;

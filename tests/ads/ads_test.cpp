@@ -63,8 +63,8 @@ const AdUnits kUnits{"unit/banner", "unit/interstitial"};
 TEST(Ads, EdgeCasesOnAndroidAndElsewhere) {
     struct Case {
         const char* what;
-        bool controller;     // the start screen holds the set-up item
-        const char* script;  // after the start screen opened
+        bool controller;                 // the start screen holds the set-up item
+        const char* script;              // after the start screen opened
         std::vector<std::string> trail;  // after the set-up's calls
     } cases[] = {
         {"the set-up alone: no banner, no request", true, "frames 30", {}},
@@ -111,7 +111,8 @@ TEST(Ads, EdgeCasesOnAndroidAndElsewhere) {
          {"is_interstitial_loaded []", "load_interstitial []"}},
         {"the next trigger after a show finds none and requests",
          true,
-         "ad {\"type\":\"AdMob\",\"event\":\"Interstitial_onAdLoaded\"}\ngoto interstitial\ngoto plain\ngoto interstitial",
+         "ad {\"type\":\"AdMob\",\"event\":\"Interstitial_onAdLoaded\"}\ngoto interstitial\ngoto plain\ngoto "
+         "interstitial",
          {R"(log Admob: {"type":"AdMob","event":"Interstitial_onAdLoaded"})", "is_interstitial_loaded []",
           "show_interstitial []", "is_interstitial_loaded []", "load_interstitial []"}},
         {"banner show then hide, in placement order",
@@ -166,8 +167,8 @@ TEST(Ads, TheLogLineIsOneLineThatReadsBackAsTheMessage) {
     };
     for (const char* v : values) {
         SCOPED_TRACE(v);
-        const std::string message = std::string(R"({"type":"AdMob","event":"Banner_onAdLoaded","detail":")") + v +
-                                    R"(","q\"k":")" + v + "\"}";
+        const std::string message =
+            std::string(R"({"type":"AdMob","event":"Banner_onAdLoaded","detail":")") + v + R"(","q\"k":")" + v + "\"}";
         const auto sent = parseJsonObject(message, nullptr);
         ASSERT_TRUE(sent.has_value());
         const Content content = adScreens([] { return kUnits; }, true);

@@ -136,9 +136,10 @@ TEST(AdPlacement, TheAppAsksForItsFirstInterstitialWhenTheClientIsReady) {
         EXPECT_TRUE(h.grep({R"("call":"show_interstitial")"}).empty());
         EXPECT_TRUE(h.grep({R"("call":"create_banner")"}).empty());
         h.clear();
-        h.run("ad {\"type\":\"AdMob\",\"event\":\"initialize\"}\n"
-              "ad {\"type\":\"AdMob\",\"event\":\"Interstitial_onAdLoaded\"}\n"
-              "tap obj_english\nframes 20");
+        h.run(
+            "ad {\"type\":\"AdMob\",\"event\":\"initialize\"}\n"
+            "ad {\"type\":\"AdMob\",\"event\":\"Interstitial_onAdLoaded\"}\n"
+            "tap obj_english\nframes 20");
         ASSERT_EQ(h.world().screenName(), "rm_English_Menu");
         EXPECT_EQ(h.grep({R"("call":"load_interstitial")"}).size(), 1u);
         EXPECT_EQ(h.grep({R"("call":"show_interstitial")"}).size(), 1u);

@@ -26,9 +26,9 @@ TEST(ButtonTable, MembersOfEachType) {
     }
     // The five-senses icons are home buttons held with their lesson.
     const std::map<std::string, int> want = {
-        {"WiggleButton", 102},   {"HomeButton", 22},     {"SilentWiggleButton", 3},
-        {"RateButton", 1},       {"ShareButton", 1},     {"QuitButton", 1},
-        {"NextRoomButton", 2},   {"PreviousRoomButton", 2}, {"PhonicsLetterStepButton", 2},
+        {"WiggleButton", 102}, {"HomeButton", 22},        {"SilentWiggleButton", 3},
+        {"RateButton", 1},     {"ShareButton", 1},        {"QuitButton", 1},
+        {"NextRoomButton", 2}, {"PreviousRoomButton", 2}, {"PhonicsLetterStepButton", 2},
     };
     EXPECT_EQ(n, want);
 }
@@ -43,10 +43,9 @@ TEST(ButtonTable, EveryMemberActsInItsTwentiethFrame) {
         Harness h(app());
         Item* b = h.world().create(row->kind, 960, 540, 7);
         ASSERT_NE(b, nullptr);
-        const double depth = row->type == &HomeButton                      ? -50
-                             : row->kind == "obj_eng_next_button" ||
-                                       row->kind == "obj_eng_previous_button" ? -10
-                                                                               : 7;
+        const double depth = row->type == &HomeButton                                                       ? -50
+                             : row->kind == "obj_eng_next_button" || row->kind == "obj_eng_previous_button" ? -10
+                                                                                                            : 7;
         EXPECT_EQ(b->depth, depth);
         h.run("press " + row->kind + "\nframes 2");
         EXPECT_EQ(b->xscale, 1.0) << "a press shows nothing";
@@ -61,9 +60,8 @@ TEST(ButtonTable, EveryMemberActsInItsTwentiethFrame) {
         std::string want;
         switch (row->type->action) {
             case ButtonAction::OpenScreen:
-                want = h.world().screenExists(row->target)
-                           ? "\"ev\":\"screen\",\"name\":\"" + row->target + "\""
-                           : "no screen named " + row->target;
+                want = h.world().screenExists(row->target) ? "\"ev\":\"screen\",\"name\":\"" + row->target + "\""
+                                                           : "no screen named " + row->target;
                 break;
             case ButtonAction::NextScreen: want = "\"ev\":\"screen\",\"name\":\"rm_Main_Menu\""; break;
             case ButtonAction::PreviousScreen: want = "no screen before rm_title"; break;

@@ -72,8 +72,8 @@ TEST(Buttons, RateAndShareStayAndActAtOnceTheSecondTime) {
         const char* ev;
         std::string text;
     };
-    const std::string link = std::string(MIRTLECOVE_TEST_STORE_ORIGIN) +
-                             "/store/apps/details?id=com.zandrovel.mirtlecove";
+    const std::string link =
+        std::string(MIRTLECOVE_TEST_STORE_ORIGIN) + "/store/apps/details?id=com.zandrovel.mirtlecove";
     for (const Case& c : {Case{"obj_rating_button", "\"ev\":\"url\",\"url\":", q(link + "&hl=en")},
                           Case{"obj_share_button", "\"ev\":\"share\",\"text\":", q(link)}}) {
         SCOPED_TRACE(c.kind);
@@ -147,8 +147,8 @@ TEST(LetterStep, AllSeventyEightPhonicsScreensAndTheEnds) {
                 << screen;
         }
     }
-    for (const char* other : {"rm_phonics_a_4", "rm_phonics_a_0", "rm_phonics_A_1", "rm_phonics_ab_1",
-                              "rm_phonics_a", "rm_Main_Menu", "", "rm_phonics_a_12", "xm_phonics_a_1"}) {
+    for (const char* other : {"rm_phonics_a_4", "rm_phonics_a_0", "rm_phonics_A_1", "rm_phonics_ab_1", "rm_phonics_a",
+                              "rm_Main_Menu", "", "rm_phonics_a_12", "xm_phonics_a_1"}) {
         EXPECT_EQ(letterStepTarget(other, +1), "") << other;
         EXPECT_EQ(letterStepTarget(other, -1), "") << other;
     }
@@ -174,8 +174,8 @@ TEST(LetterStep, ShowsThePictureOfTheLetterItLeadsTo) {
         SCOPED_TRACE(c.screen);
         Harness h(app());
         h.run(std::string("goto ") + c.screen + "\nframes 1");
-        for (auto [kind, want] : {std::pair{"obj_phonics_next_button", c.next},
-                                  std::pair{"obj_phonics_previous_button", c.previous}}) {
+        for (auto [kind, want] :
+             {std::pair{"obj_phonics_next_button", c.next}, std::pair{"obj_phonics_previous_button", c.previous}}) {
             const Item* b = h.world().first(kind);
             ASSERT_EQ(b != nullptr, want >= 0) << kind;
             if (b) {
@@ -190,10 +190,10 @@ TEST(LetterStep, ShowsThePictureOfTheLetterItLeadsTo) {
 }
 
 TEST(StoreLink, KeysInOrderAndShareTextHasIdOnly) {
-    EXPECT_EQ(storeLink(), std::string(MIRTLECOVE_TEST_STORE_ORIGIN) +
-                               "/store/apps/details?id=com.zandrovel.mirtlecove&hl=en");
-    EXPECT_EQ(shareText(), std::string(MIRTLECOVE_TEST_STORE_ORIGIN) +
-                               "/store/apps/details?id=com.zandrovel.mirtlecove");
+    EXPECT_EQ(storeLink(),
+              std::string(MIRTLECOVE_TEST_STORE_ORIGIN) + "/store/apps/details?id=com.zandrovel.mirtlecove&hl=en");
+    EXPECT_EQ(shareText(),
+              std::string(MIRTLECOVE_TEST_STORE_ORIGIN) + "/store/apps/details?id=com.zandrovel.mirtlecove");
 }
 
 }  // namespace

@@ -156,10 +156,11 @@ def measure_clips(voice_dir, names, jobs):
 
 def tables(build):
     """The screen order and the spoken sounds, exported afresh."""
-    out = os.path.join(build, "asset-tables")
-    subprocess.run([os.path.join(build, "mc_export_tables"), out], check=True)
-    screens = [r["name"] for r in pipeline.read_tsv(os.path.join(out, "screens.tsv"))]
-    sounds = pipeline.read_tsv(os.path.join(out, "sounds.tsv"))
+    # A folder of its own: other tests read build/asset-tables while this runs.
+    with tempfile.TemporaryDirectory() as out:
+        subprocess.run([os.path.join(build, "mc_export_tables"), out], check=True)
+        screens = [r["name"] for r in pipeline.read_tsv(os.path.join(out, "screens.tsv"))]
+        sounds = pipeline.read_tsv(os.path.join(out, "sounds.tsv"))
     speaking = {r["name"] for r in sounds if r["kind"] in ("speech", "song")}
     return screens, speaking, [r["name"] for r in sounds]
 

@@ -10,10 +10,10 @@ namespace {
 
 TEST(Words, NumbersLettersAndWordsByRule) {
     const std::pair<const char*, const char*> cases[] = {
-        {"snd_num_0", "zero"},         {"snd_num_7", "seven"},           {"snd_num_13", "thirteen"},
-        {"snd_num_20", "twenty"},      {"snd_num_42", "forty-two"},      {"snd_num_99", "ninety-nine"},
-        {"snd_num_100", "one hundred"}, {"snd_alphabet_q", "Q"},         {"snd_ice_cream", "ice cream"},
-        {"snd_Jellyfish", "jellyfish"}, {"snd_num_07x", "num 07x"},      {"snd_number", "number"},
+        {"snd_num_0", "zero"},          {"snd_num_7", "seven"},      {"snd_num_13", "thirteen"},
+        {"snd_num_20", "twenty"},       {"snd_num_42", "forty-two"}, {"snd_num_99", "ninety-nine"},
+        {"snd_num_100", "one hundred"}, {"snd_alphabet_q", "Q"},     {"snd_ice_cream", "ice cream"},
+        {"snd_Jellyfish", "jellyfish"}, {"snd_num_07x", "num 07x"},  {"snd_number", "number"},
         {"snd_xray", "x-ray"},
     };
     for (const auto& [sound, words] : cases) EXPECT_EQ(content::wordsOf(sound), words) << sound;

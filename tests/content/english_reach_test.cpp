@@ -30,7 +30,7 @@ std::set<std::string> englishScreens() {
 }
 
 const std::set<std::string>& englishMenus() {
-    static const std::set<std::string> m = {"rm_English_Menu", "rm_alphabet_menu", "rm_articles_menu",
+    static const std::set<std::string> m = {"rm_English_Menu", "rm_alphabet_menu",  "rm_articles_menu",
                                             "rm_vc_menu",      "rm_spellings_menu", "rm_eng_work_menu"};
     return m;
 }
@@ -104,9 +104,9 @@ TEST(EnglishReach, PagingStaysInsideTheEnglishScreens) {
                 EXPECT_TRUE(english.count(to)) << from << " pages out to " << to;
             }
     // The runs that the lead-in buttons open start their paging at their first screen.
-    for (const char* first : {"rm_standing_line", "rm_abc_01", "rm_action_words_01", "rm_alphabet_a", "rm_phonics_a_1",
-                              "rm_opposites_01", "rm_rhyming_words_1", "rm_ARTICLES_A_01", "rm_ARTICLES_AN_01",
-                              "rm_ARTICLES_THE_01", "rm_sight_words"})
+    for (const char* first :
+         {"rm_standing_line", "rm_abc_01", "rm_action_words_01", "rm_alphabet_a", "rm_phonics_a_1", "rm_opposites_01",
+          "rm_rhyming_words_1", "rm_ARTICLES_A_01", "rm_ARTICLES_AN_01", "rm_ARTICLES_THE_01", "rm_sight_words"})
         for (const auto& p : screenDef(first).items)
             EXPECT_NE(p.kind, "obj_eng_previous_button") << first << " is the first of its run";
 }

@@ -100,7 +100,8 @@ TEST(ContentMap, EveryScreenIsReachableFromTheMainMenu) {
             switch (b->second->type->action) {
                 case ButtonAction::OpenScreen: reach(b->second->target); break;
                 case ButtonAction::NextScreen:
-                    if (i + 1 < static_cast<int>(app().screens.size())) reach(app().screens[static_cast<size_t>(i + 1)].name);
+                    if (i + 1 < static_cast<int>(app().screens.size()))
+                        reach(app().screens[static_cast<size_t>(i + 1)].name);
                     break;
                 case ButtonAction::PreviousScreen:
                     if (i > 0) reach(app().screens[static_cast<size_t>(i - 1)].name);
@@ -130,7 +131,8 @@ TEST(ContentMap, EveryScreenRunsAndAnswersTouchesWithoutUnknownNames) {
             h.run("tap " + k + "\nframes 3");
         }
         h.frames(30);
-        for (const char* bad : {"unknown sound", "unknown kind", "places unknown kind", "no sprite", "has no behaviour"})
+        for (const char* bad :
+             {"unknown sound", "unknown kind", "places unknown kind", "no sprite", "has no behaviour"})
             EXPECT_TRUE(h.grep({bad}).empty()) << h.grep({bad}).front();
     }
 }

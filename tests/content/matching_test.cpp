@@ -138,29 +138,40 @@ TEST(MatchingContent, TheFinishCheckFindsSheetsThatCanNeverFinish) {
         bool leavesAPiece;
     };
     const Case cases[] = {
-        {"a sound sheet", {"obj_small_pencil_a", "obj_small_shadow_a", "obj_small_pencil_b", "obj_small_shadow_b"},
-         true, false},
-        {"a piece whose target is missing", {"obj_small_pencil_a", "obj_small_shadow_a", "obj_small_pencil_b"}, false,
+        {"a sound sheet",
+         {"obj_small_pencil_a", "obj_small_shadow_a", "obj_small_pencil_b", "obj_small_shadow_b"},
+         true,
          false},
-        {"two pieces of one matched kind", {"obj_small_pencil_a", "obj_small_pencil_a", "obj_small_shadow_a"}, false,
+        {"a piece whose target is missing",
+         {"obj_small_pencil_a", "obj_small_shadow_a", "obj_small_pencil_b"},
+         false,
          false},
-        {"two tiles of the right answer", {"obj_work_add_sub_box_3", "obj_work_add_sub_box_3",
-                                           "obj_work_add_sub_question_box_3"},
-         false, false},
-        {"a wrong tile beside the right one", {"obj_work_add_sub_box_3", "obj_work_add_sub_box_4",
-                                               "obj_work_add_sub_question_box_3"},
-         true, false},
-        {"a chain silhouette whose shape never comes", {"obj_SM_square", "obj_shadow_square", "obj_shadow_star",
-                                                        "obj_shadow_tringle", "obj_shadow_heart"},
-         false, false},
-        {"a chain silhouette missing before another", {"obj_SM_square", "obj_shadow_square", "obj_shadow_tringle"},
-         false, false},
+        {"two pieces of one matched kind",
+         {"obj_small_pencil_a", "obj_small_pencil_a", "obj_small_shadow_a"},
+         false,
+         false},
+        {"two tiles of the right answer",
+         {"obj_work_add_sub_box_3", "obj_work_add_sub_box_3", "obj_work_add_sub_question_box_3"},
+         false,
+         false},
+        {"a wrong tile beside the right one",
+         {"obj_work_add_sub_box_3", "obj_work_add_sub_box_4", "obj_work_add_sub_question_box_3"},
+         true,
+         false},
+        {"a chain silhouette whose shape never comes",
+         {"obj_SM_square", "obj_shadow_square", "obj_shadow_star", "obj_shadow_tringle", "obj_shadow_heart"},
+         false,
+         false},
+        {"a chain silhouette missing before another",
+         {"obj_SM_square", "obj_shadow_square", "obj_shadow_tringle"},
+         false,
+         false},
         {"a chain's last silhouette missing", {"obj_SM_square", "obj_shadow_square", "obj_shadow_star"}, true, true},
-        {"a whole chain", {"obj_SM_square", "obj_shadow_square", "obj_shadow_star", "obj_shadow_tringle"}, true,
-         false},
-        {"a picture whose slot is missing", {"obj_work_phonics_apple", "obj_work_phonics_ant",
-                                             "obj_work_phonics_dark_bg_corner_01"},
-         true, true},
+        {"a whole chain", {"obj_SM_square", "obj_shadow_square", "obj_shadow_star", "obj_shadow_tringle"}, true, false},
+        {"a picture whose slot is missing",
+         {"obj_work_phonics_apple", "obj_work_phonics_ant", "obj_work_phonics_dark_bg_corner_01"},
+         true,
+         true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.fault);
@@ -252,7 +263,8 @@ TEST(MatchingContent, EachPhonicsSlotShowsTheShadowOfThePictureItTakes) {
         const Item* filled = h.world().first(filledKind);
         ASSERT_NE(filled, nullptr);
         const Box now = filled->box();
-        EXPECT_EQ(std::tie(now.left, now.top, now.right, now.bottom), std::tie(was.left, was.top, was.right, was.bottom));
+        EXPECT_EQ(std::tie(now.left, now.top, now.right, now.bottom),
+                  std::tie(was.left, was.top, was.right, was.bottom));
         EXPECT_LE(filled->depth, first.second->depth);
     }
     EXPECT_EQ(screens, 13);

@@ -5,9 +5,9 @@
 
 #include "app/buttons.h"
 #include "kit/talking.h"
-#include "worksheets/sequence/balloons.h"
 #include "tests/support/harness.h"
 #include "tests/support/touch.h"
+#include "worksheets/sequence/balloons.h"
 
 namespace mc::test {
 
@@ -41,8 +41,7 @@ public:
 };
 
 Content world(std::vector<Placement> items) {
-    static const std::vector<ButtonRow> buttons = {{"button", &WiggleButton, "next"},
-                                                   {"tiny", &WiggleButton, "next"}};
+    static const std::vector<ButtonRow> buttons = {{"button", &WiggleButton, "next"}, {"tiny", &WiggleButton, "next"}};
     static const std::vector<TalkingRow> talking = {{"speaker", "snd_a", &talking::AutoSpeakerTitle},
                                                     {"card", "snd_a", &talking::TalkingCard}};
     static const BalloonRow balloon{"balloon", &DecoyBalloon, "snd_a", "", "", 15};
@@ -56,8 +55,7 @@ Content world(std::vector<Placement> items) {
     addMembers<Leaves>(c.kinds, leaves);
     addMembers<Stranger>(c.kinds, strangers);
     c.kinds.link();
-    for (const char* k : {"button", "speaker", "card", "picture", "stranger"})
-        c.sprites.add({k, 200, 200, 100, 100});
+    for (const char* k : {"button", "speaker", "card", "picture", "stranger"}) c.sprites.add({k, 200, 200, 100, 100});
     c.sprites.add({"tiny", 100, 100, 50, 50});
     c.sprites.add({"balloon", 200, 300, 100, 150});
     c.sprites.add({"late", 0, 0});
@@ -92,7 +90,8 @@ TEST(ScreenCheck, FindsWhatAChildCannotTouchWell) {
         {"under a picture", {{"button", 300, 300}, {"picture", 350, 300}}, {}},
         {"a small speaker over a button", {{"button", 300, 300}, {"speaker", 300, 300, 0, 0.2, 0.2}}, {}},
         // Only at the top of its float does the balloon reach the button.
-        {"a balloon floating up into a button", {{"button", 300, 300}, {"balloon", 300, 560}},
+        {"a balloon floating up into a button",
+         {{"button", 300, 300}, {"balloon", 300, 560}},
          {"button overlaps balloon"}},
         {"a balloon floating clear", {{"button", 300, 300}, {"balloon", 300, 570}}, {}},
     };

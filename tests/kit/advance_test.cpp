@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "tests/support/harness.h"
 #include "kit/advance.h"
-#include "worksheets/matching/matching.h"
-#include "kit/shadow.h"
 #include "kit/random_advance.h"
+#include "kit/shadow.h"
+#include "tests/support/harness.h"
+#include "worksheets/matching/matching.h"
 
 namespace mc::test {
 

@@ -1,11 +1,11 @@
 // The drag-to-match rule on a small world of test pieces, slots and sheets.
 #include <gtest/gtest.h>
 
-#include "tests/support/harness.h"
-#include "tests/support/sequence.h"
 #include "kit/advance.h"
 #include "kit/drag.h"
 #include "kit/shadow.h"
+#include "tests/support/harness.h"
+#include "tests/support/sequence.h"
 
 namespace mc::test {
 
@@ -28,8 +28,8 @@ const DragType& ownType() {
     return t;
 }
 const DragType& swellType() {
-    static const DragType t{"Swelling", {}, {A::Swell, A::StopAll, A::Speak}, {A::Unswell}, {}, 0.2, {"sw"}, false,
-                            "adv"};
+    static const DragType t{"Swelling", {},   {A::Swell, A::StopAll, A::Speak}, {A::Unswell}, {}, 0.2, {"sw"},
+                            false,      "adv"};
     return t;
 }
 const DragType& badType() {
@@ -64,7 +64,8 @@ public:
 
 Content sheet(std::vector<Placement> items) {
     static const std::vector<ShadowSlotRow> slots = {{"t1", "f1"}, {"t2", "f2"}};
-    static const std::vector<FilledPieceRow> filled = {{"f1", "snd_click"}, {"f2", "snd_click"}, {"f3", ""}, {"f4", ""}};
+    static const std::vector<FilledPieceRow> filled = {
+        {"f1", "snd_click"}, {"f2", "snd_click"}, {"f3", ""}, {"f4", ""}};
     static const std::vector<SpawnRow> spawning = {{"spawn"}};
     static const std::vector<AdvanceTimerRow> adv = {{"adv", 5, {}}};
     Content c;
@@ -76,7 +77,8 @@ Content sheet(std::vector<Placement> items) {
     for (const char* k : {"t3", "t4"}) c.kinds.add({k, [] { return std::make_unique<Item>(); }});
     c.kinds.link();
     for (const auto& r : pieces()) c.sprites.add({r.kind, 100, 100, 50, 50});
-    for (const char* k : {"t1", "t2", "t3", "t4", "spawn", "f1", "f2", "f3", "f4"}) c.sprites.add({k, 200, 200, 100, 100});
+    for (const char* k : {"t1", "t2", "t3", "t4", "spawn", "f1", "f2", "f3", "f4"})
+        c.sprites.add({k, 200, 200, 100, 100});
     for (const char* s : {"snd_p1", "snd_p2", "snd_p3", "snd_p4"}) c.sounds.add({s, s});
     c.sounds.add({"snd_click", "click", SoundKind::Effect});
     c.screens = {{"sheet", std::move(items)}, {"after", {}}};
@@ -157,9 +159,8 @@ TEST(DragToMatch, AMatchRemovesThePieceAndEveryTargetEachOfWhichFillsWhereItStoo
         if (ev == "destroy" || ev == "create") events.push_back(ev + " " + traceValue(line, "kind"));
         if (ev == "play" || ev == "stop_all") events.push_back(ev + " " + traceValue(line, "sound"));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"stop_all ", "destroy p1", "destroy t1", "create f1",
-                                                "play snd_click", "destroy t1", "create f1", "play snd_click",
-                                                "stop_all "}));
+    EXPECT_EQ(events, (std::vector<std::string>{"stop_all ", "destroy p1", "destroy t1", "create f1", "play snd_click",
+                                                "destroy t1", "create f1", "play snd_click", "stop_all "}));
 }
 
 TEST(DragToMatch, AFillActionLeavesTheFilledItemAtItsFixedPlace) {
@@ -185,28 +186,46 @@ TEST(DragToMatch, TheCompletionTestByTheFormOfItsList) {
         {"piece kinds: one advance, at the last match",
          {{"p1", 300, 300}, {"t1", 1000, 600}, {"p2", 300, 800}, {"t2", 1600, 300}},
          "press 300 300\nmove 1000 600\nrelease 1000 600\npress 300 800\nmove 1590 310\nrelease 5 5",
-         1, 1590, 310},
+         1,
+         1590,
+         310},
         {"piece kinds: a miss with pieces left makes none",
          {{"p1", 300, 300}, {"t1", 1000, 600}, {"p2", 300, 800}, {"t2", 1600, 300}},
          "press 300 300\nmove 1000 600\nrelease 1000 600\ntap 1800 1000",
-         0, 0, 0},
+         0,
+         0,
+         0},
         {"target kinds: the last target's match and every later release of a piece left",
          {{"p3", 300, 300}, {"t3", 1000, 600}, {"p4", 300, 800}, {"t4", 1000, 900}, {"p4", 600, 800}},
          "press 300 300\nmove 1000 600\nrelease 1000 600\npress 300 800\nmove 1000 900\nrelease 1000 900",
          // The second p4 handles that same release after the match.
-         2, 1000, 900},
+         2,
+         1000,
+         900},
         {"target kinds: later releases add one a piece",
          {{"p3", 300, 300}, {"t3", 1000, 600}, {"p4", 300, 800}, {"t4", 1000, 900}, {"p4", 600, 800}},
          "press 300 300\nmove 1000 600\nrelease 1000 600\npress 300 800\nmove 1000 900\nrelease 1000 900\ntap 5 5",
-         3, 1000, 900},
+         3,
+         1000,
+         900},
         {"target kinds: none on the screen, done at the first release anywhere",
-         {{"p3", 300, 300}}, "tap 1800 1000", 1, 300, 300},
+         {{"p3", 300, 300}},
+         "tap 1800 1000",
+         1,
+         300,
+         300},
         {"own kind: other tiles and open targets do not hold it back",
          {{"own", 300, 300}, {"t1", 1000, 600}, {"p1", 300, 800}, {"t2", 1600, 300}},
-         "press 300 300\nmove 1000 600\nrelease 1000 600", 1, 1000, 600},
+         "press 300 300\nmove 1000 600\nrelease 1000 600",
+         1,
+         1000,
+         600},
         {"own kind: another of it left holds it back",
          {{"own", 300, 300}, {"t1", 1000, 600}, {"own", 300, 800}},
-         "press 300 300\nmove 1000 600\nrelease 1000 600", 0, 0, 0},
+         "press 300 300\nmove 1000 600\nrelease 1000 600",
+         0,
+         0,
+         0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

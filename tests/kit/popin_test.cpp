@@ -171,8 +171,8 @@ struct Speech {
     std::string name;
     std::string screen;
     std::string speaker;
-    int frame;  // of the speaker's growth, 0: never
-    int frames; // the growth of the one item before it
+    int frame;   // of the speaker's growth, 0: never
+    int frames;  // the growth of the one item before it
 };
 
 class SpeechFrame : public ::testing::TestWithParam<Speech> {};
@@ -317,13 +317,11 @@ TEST(Reveal, DumpShowsTheGrowthState) {
     PopIn p("rm_num_spellings_22", {"obj_buttons", "speaker_buttons_04"});
     p.h().clear();
     p.h().run("dump");
-    EXPECT_EQ(p.h().grep({"\"fields\":{\"growth\":0.015,\"run\":1,\"v\":0,\"s\":null}"}).size(), 2u)
-        << p.h().trace();
+    EXPECT_EQ(p.h().grep({"\"fields\":{\"growth\":0.015,\"run\":1,\"v\":0,\"s\":null}"}).size(), 2u) << p.h().trace();
     p.h().frames(41);
     p.h().clear();
     p.h().run("dump speaker_buttons_04");
-    EXPECT_EQ(p.h().grep({"\"fields\":{\"growth\":0.015,\"run\":1,\"v\":1,\"s\":0.6}"}).size(), 1u)
-        << p.h().trace();
+    EXPECT_EQ(p.h().grep({"\"fields\":{\"growth\":0.015,\"run\":1,\"v\":1,\"s\":0.6}"}).size(), 1u) << p.h().trace();
 }
 
 }  // namespace

@@ -110,9 +110,9 @@ TEST(PadCanvas, AnOpenBrushPickerKeepsPaintOffTheLeftBarAnOpenEraserPickerDoesNo
         Rgba atEdge;  // the canvas's first pixels on that row, within 22 of the press point
     };
     const std::string paint =
-        "tap 96 296\ntap 624 296\n"           // brush 22
-        "press 200 296\nrelease 200 296\n"    // red on the brush row
-        "press 200 488\nrelease 200 488\n";   // and on the eraser row
+        "tap 96 296\ntap 624 296\n"                                        // brush 22
+        "press 200 296\nrelease 200 296\n"                                 // red on the brush row
+        "press 200 488\nrelease 200 488\n";                                // and on the eraser row
     const std::string eraser22 = "tap 96 488\ntap 96 488\ntap 624 488\n";  // eraser mode, size 22, picker closed
     // x 183 is the icon, not its options (which start at 184, edge included).
     const Case cases[] = {
@@ -122,8 +122,8 @@ TEST(PadCanvas, AnOpenBrushPickerKeepsPaintOffTheLeftBarAnOpenEraserPickerDoesNo
          "tap 96 296\ntap 624 296\ntap 96 296\n", "press 183 296", 296, kRed},
         {"the press that opens the eraser picker erases where its circle reaches", paint + eraser22, "press 183 488",
          488, kErased},
-        {"a hold on the eraser icon with its picker open erases too", paint + eraser22,
-         "press 96 488\nmove 180 488", 488, kErased},
+        {"a hold on the eraser icon with its picker open erases too", paint + eraser22, "press 96 488\nmove 180 488",
+         488, kErased},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +175,8 @@ TEST(PadCanvas, APointerFarOffTheScreenOrNotANumberPaintsAtMostACanvasAFrame) {
     const double bound = std::ceil(std::hypot(1536 + 44, 1080 + 44)) + 1;
     PadRig rig;
     rig.run("tap 96 296\ntap 624 296\npress 700 500");
-    const FrameInput held[] = {{1e9, 540}, {-inf, 540}, {nan, nan}, {-1e300, 1e300}, {inf, -inf}, {1e9, 1e9},
-                               {nan, 500}, {960, 540}};
+    const FrameInput held[] = {{1e9, 540},  {-inf, 540}, {nan, nan}, {-1e300, 1e300},
+                               {inf, -inf}, {1e9, 1e9},  {nan, 500}, {960, 540}};
     for (const FrameInput& in : held) {
         const uint64_t before = circles(rig);
         rig.frame(in);
@@ -238,7 +238,7 @@ TEST(PadCanvas, ThePadDrawsBarsSwatchesCanvasIconsAndPickerInThatOrder) {
 
 TEST(PadCanvas, OnlyTheBrushColoursSwatchIsLargerInEitherModeAndAllMoveWithTheScroll) {
     PadRig rig;
-    rig.run("tap 1824 672");  // fuchsia: swatch 3 holds rows 576 to 767
+    rig.run("tap 1824 672");                                         // fuchsia: swatch 3 holds rows 576 to 767
     rig.run("tap 96 488\npress 1824 900\nmove 1824 800\nframes 1");  // eraser mode, scrolled by -100
     const auto d = drawn(rig);
     for (int k = 0; k < 9; ++k) {

@@ -65,9 +65,8 @@ TEST(PadSettings, TheFiveSettingsPassToTheNextPadAndTheDrawingDoesNot) {
         {"the pad screen opened afresh", std::string("goto ") + kPadScreen + "\nframes 1", true},
         {"home by the button", std::string("tap obj_coloring_home_button\nframes 25\ntap obj_coloring\nframes 25"),
          true},
-        {"the title between two visits clears them", std::string("goto rm_title\nframes 1\ngoto ") + kPadScreen +
-                                                         "\nframes 1",
-         false},
+        {"the title between two visits clears them",
+         std::string("goto rm_title\nframes 1\ngoto ") + kPadScreen + "\nframes 1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,8 +48,8 @@ TEST(StrokeRun, OffTheCanvasItKeepsExactlyTheCirclesThatReachIt) {
     struct Case {
         double px, py, cx, cy, r;
     } cases[] = {
-        {-5000, 100, 100, 100, 16},   {100, 100, -5000, 100, 16},  {3000, 2000, 700, 500, 22},
-        {-300, -300, 1800, 1300, 8},  {-100, 500, -20, 500, 16},   {-100, 500, -17, 500, 16},
+        {-5000, 100, 100, 100, 16},  {100, 100, -5000, 100, 16}, {3000, 2000, 700, 500, 22},
+        {-300, -300, 1800, 1300, 8}, {-100, 500, -20, 500, 16},  {-100, 500, -17, 500, 16},
         {700, -4000, 700, 4000, 22},
     };
     for (const auto& c : cases) {
@@ -79,10 +79,10 @@ TEST(StrokeRun, FarInfiniteOrNotANumberPointsGiveAtMostACanvasOfCircles) {
         double px, py, cx, cy;
         bool some;  // any circle at all
     } cases[] = {
-        {500, 500, 1e9, 500, true},    {1e9, 500, 500, 500, true},     {-1e300, 500, 1e300, 500, true},
-        {-1e300, -1e300, 1e300, 1e300, true}, {1e15, 3, -1e15, 7, true}, {inf, 500, 500, 500, false},
-        {500, 500, -inf, 500, false},  {nan, 500, 500, 500, false},    {500, 500, 500, nan, false},
-        {1e9, 1e9, 2e9, 2e9, false},   {-1e300, 2000, 1e300, 2000, false},
+        {500, 500, 1e9, 500, true},           {1e9, 500, 500, 500, true},         {-1e300, 500, 1e300, 500, true},
+        {-1e300, -1e300, 1e300, 1e300, true}, {1e15, 3, -1e15, 7, true},          {inf, 500, 500, 500, false},
+        {500, 500, -inf, 500, false},         {nan, 500, 500, 500, false},        {500, 500, 500, nan, false},
+        {1e9, 1e9, 2e9, 2e9, false},          {-1e300, 2000, 1e300, 2000, false},
     };
     for (const auto& c : cases) {
         const StrokeRun run(c.px, c.py, c.cx, c.cy, 22, kW, kH);

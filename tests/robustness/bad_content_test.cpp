@@ -18,7 +18,7 @@ public:
 Content badContent() {
     Content c;
     c.kinds.add({"plain", [] { return std::make_unique<Plain>(); }});
-    c.kinds.add({"hollow", {}});  // no behaviour bound
+    c.kinds.add({"hollow", {}});                                          // no behaviour bound
     c.kinds.add({"unseen", [] { return std::make_unique<Pressed>(); }});  // no sprite
     c.kinds.link();
     c.sprites.add({"plain", 100, 100, 50, 50});

@@ -7,6 +7,7 @@
 //
 // --hold-per-change keeps that many bytes more at every screen change: a
 // made-up leak, to see that the check fails on one.
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,7 +15,6 @@
 #include <ostream>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/buttons.h"
@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
                 px = rng.unit() * mc::rt::World::kWidth;
                 py = rng.unit() * mc::rt::World::kHeight;
             } else {
-                const mc::rt::Box b = pool[static_cast<size_t>(rng.range(0, static_cast<int64_t>(pool.size()) - 1))]->box();
+                const mc::rt::Box b =
+                    pool[static_cast<size_t>(rng.range(0, static_cast<int64_t>(pool.size()) - 1))]->box();
                 px = b.left + rng.unit() * (b.right - b.left);
                 py = b.top + rng.unit() * (b.bottom - b.top);
             }
@@ -115,9 +116,9 @@ int main(int argc, char** argv) {
             visited.insert(w.screenIndex());
         } else if (f - lastChange > 1800) {
             // Stuck for half a minute: the child is carried to another screen.
-            w.requestScreen(content.screens[static_cast<size_t>(
-                                                rng.range(0, static_cast<int64_t>(content.screens.size()) - 1))]
-                                .name);
+            w.requestScreen(
+                content.screens[static_cast<size_t>(rng.range(0, static_cast<int64_t>(content.screens.size()) - 1))]
+                    .name);
             lastChange = f;
             ++jumps;
         }
@@ -140,11 +141,13 @@ int main(int argc, char** argv) {
         }
     }
     const long growth = peak - baseline;
-    std::printf("long session: %lld frames, %lld screen changes over %zu of %zu screens, %lld jumps, %lld restarts; "
-                "resident %ld KiB after a minute, peak %ld KiB after (%+ld KiB)\n",
-                frames, changes, visited.size(), content.screens.size(), jumps, restarts, baseline, peak, growth);
+    std::printf(
+        "long session: %lld frames, %lld screen changes over %zu of %zu screens, %lld jumps, %lld restarts; "
+        "resident %ld KiB after a minute, peak %ld KiB after (%+ld KiB)\n",
+        frames, changes, visited.size(), content.screens.size(), jumps, restarts, baseline, peak, growth);
     if (frames >= kMinute && growth >= kAllowedGrowthKiB) {
-        std::fprintf(stderr, "FAIL: resident memory grew by %ld KiB after the first minute (bound %ld KiB, "
+        std::fprintf(stderr,
+                     "FAIL: resident memory grew by %ld KiB after the first minute (bound %ld KiB, "
                      "seed %lld)\n",
                      growth, kAllowedGrowthKiB, seed);
         return 1;

@@ -190,9 +190,18 @@ struct Session {
 KeyValueMap adEvent(Random& rng) {
     KeyValueMap m;
     switch (rng.range(0, 5)) {
-        case 0: m.set("type", std::string("AdMob")); m.set("event", std::string("initialize")); break;
-        case 1: m.set("type", std::string("AdMob")); m.set("event", std::string("Banner_onAdLoaded")); break;
-        case 2: m.set("type", std::string("AdMob")); m.set("event", std::string("Interstitial_onAdLoaded")); break;
+        case 0:
+            m.set("type", std::string("AdMob"));
+            m.set("event", std::string("initialize"));
+            break;
+        case 1:
+            m.set("type", std::string("AdMob"));
+            m.set("event", std::string("Banner_onAdLoaded"));
+            break;
+        case 2:
+            m.set("type", std::string("AdMob"));
+            m.set("event", std::string("Interstitial_onAdLoaded"));
+            break;
         case 3:
             m.set("type", std::string("AdMob"));
             m.set("event", std::string("Interstitial_onAdFailedToLoad"));

@@ -48,7 +48,7 @@ struct ScreenReport {
     size_t peakSurfaces = 0;
     std::vector<std::string> failures;  // empty: passed
     int64_t failedAtFrame = 0;
-    std::vector<std::string> recent;    // the trace's last lines at the first failure
+    std::vector<std::string> recent;  // the trace's last lines at the first failure
 };
 
 // Random pointer input, one frame at a time, from a fixed seed.

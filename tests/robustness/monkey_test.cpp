@@ -63,9 +63,8 @@ Content world(const char* faulty) {
     c.sounds.add({"snd_song", "a song", SoundKind::Song});
     c.sounds.add({"snd_story", std::string(900, 'a'), SoundKind::Speech});  // over a minute
     // The faulty item, and a door that leads away, so the run comes back.
-    c.screens = {{"start", {}},
-                 {"here", {{faulty, 500, 500}, {"door", 1200, 500}}},
-                 {"elsewhere", {{"dot", 900, 900}}}};
+    c.screens = {
+        {"start", {}}, {"here", {{faulty, 500, 500}, {"door", 1200, 500}}}, {"elsewhere", {{"dot", 900, 900}}}};
     return c;
 }
 

@@ -39,9 +39,9 @@ TEST(Canvas, ACircleCoversThePixelsWhoseCentresLieWithinItsRadius) {
         bool covered;
     } cases[] = {
         {"centre", 50, 50, 8, 50, 50, true},
-        {"just inside the radius to the right", 50, 50, 8, 57, 50, true},      // centre 57.5: 7.5 away
-        {"just outside the radius to the right", 50, 50, 8, 58, 50, false},    // 8.5 away
-        {"just inside to the left", 50, 50, 8, 42, 50, true},                  // 42.5: 7.5 away
+        {"just inside the radius to the right", 50, 50, 8, 57, 50, true},    // centre 57.5: 7.5 away
+        {"just outside the radius to the right", 50, 50, 8, 58, 50, false},  // 8.5 away
+        {"just inside to the left", 50, 50, 8, 42, 50, true},                // 42.5: 7.5 away
         {"just outside to the left", 50, 50, 8, 41, 50, false},
         {"the box's corner is outside a round circle", 50, 50, 8, 56, 56, false},
         {"half a pixel off, the edge moves with it", 50.5, 50.5, 8, 58, 50, true},
@@ -122,10 +122,10 @@ TEST(Canvas, CirclesOffTheCanvasOrNotANumberPaintNothingAndNeverReadPastIt) {
         double x, y, r;
         bool lands;
     } cases[] = {
-        {-30, 10, 8, false}, {10, -30, 8, false}, {1e300, 10, 8, false}, {10, -1e300, 8, false},
-        {inf, 10, 8, false}, {nan, 10, 8, false}, {10, 10, nan, false},  {10, 10, -4, false},
-        {10, 10, 0, false},  {10, 10, inf, false},
-        {-4, 10, 8, true},  // centred off the left edge: its right part lands
+        {-30, 10, 8, false}, {10, -30, 8, false},  {1e300, 10, 8, false}, {10, -1e300, 8, false},
+        {inf, 10, 8, false}, {nan, 10, 8, false},  {10, 10, nan, false},  {10, 10, -4, false},
+        {10, 10, 0, false},  {10, 10, inf, false}, {-4, 10, 8, true},  // centred off the left edge: its right part
+                                                                       // lands
     };
     for (const auto& c : cases) {
         Canvas canvas(40, 30);

@@ -80,10 +80,13 @@ TEST(Timers, CountFromWhereTheyWereLastSet) {
          {},
          "a timer0",
          {7}},
-        {"armed in a timer handler of frame 2 with 3", {[](Item& i) { i.setTimer(0, 2); }, {}, {},
-                                                        [](Item& i, int n) {
-                                                            if (n == 0) i.setTimer(1, 3);
-                                                        }},
+        {"armed in a timer handler of frame 2 with 3",
+         {[](Item& i) { i.setTimer(0, 2); },
+          {},
+          {},
+          [](Item& i, int n) {
+              if (n == 0) i.setTimer(1, 3);
+          }},
          {},
          "a timer1",
          {5}},

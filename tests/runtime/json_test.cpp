@@ -19,9 +19,9 @@ TEST(Json, NumbersAreShortestRoundTrip) {
         double v;
         const char* text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{-0.0, "0"}, Case{1, "1"}, Case{-50, "-50"}, Case{0.1, "0.1"},
-                          Case{1.05, "1.05"}, Case{0.96, "0.96"}, Case{1.0 / 3, "0.3333333333333333"},
-                          Case{1e21, "1e+21"}, Case{16666.5, "16666.5"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{-0.0, "0"}, Case{1, "1"}, Case{-50, "-50"}, Case{0.1, "0.1"}, Case{1.05, "1.05"},
+          Case{0.96, "0.96"}, Case{1.0 / 3, "0.3333333333333333"}, Case{1e21, "1e+21"}, Case{16666.5, "16666.5"}}) {
         EXPECT_EQ(formatNumber(c.v), c.text) << c.v;
         EXPECT_EQ(std::stod(formatNumber(c.v)), c.v);
     }
@@ -41,15 +41,17 @@ TEST(Json, TextThatIsNotUtf8IsWrittenAsReplacementCharactersAndNotRead) {
         const char* raw;
         const char* written;
     };
-    for (const Case& c : {Case{"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
-                          Case{"a\xff" "b", "a\\ufffdb"},           // never a UTF-8 byte
-                          Case{"\xc0\xaf", "\\ufffd\\ufffd"},        // overlong "/"
-                          Case{"\xe0\x80\xaf", "\\ufffd\\ufffd\\ufffd"},
-                          Case{"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate
-                          Case{"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
-                          Case{"\xe2\x82", "\\ufffd\\ufffd"},        // cut short at the end
-                          Case{"\xe2\x82\"", "\\ufffd\\ufffd\\\""},  // cut short by a quote
-                          Case{"\x80", "\\ufffd"}}) {
+    for (const Case& c :
+         {Case{"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+          Case{"a\xff"
+               "b",
+               "a\\ufffdb"},                   // never a UTF-8 byte
+          Case{"\xc0\xaf", "\\ufffd\\ufffd"},  // overlong "/"
+          Case{"\xe0\x80\xaf", "\\ufffd\\ufffd\\ufffd"}, Case{"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},  // a surrogate
+          Case{"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
+          Case{"\xe2\x82", "\\ufffd\\ufffd"},                        // cut short at the end
+          Case{"\xe2\x82\"", "\\ufffd\\ufffd\\\""},                  // cut short by a quote
+          Case{"\x80", "\\ufffd"}}) {
         KeyValueMap m;
         m.set("event", std::string(c.raw));
         const std::string json = toJson(m);
@@ -68,7 +70,8 @@ TEST(Json, TextThatIsNotUtf8IsWrittenAsReplacementCharactersAndNotRead) {
 
 TEST(Json, ReaderTakesObjectsOfStringsAndNumbers) {
     std::string err;
-    auto m = parseJsonObject(R"( {"type":"AdMob", "event":"initialize", "n": -1.5e2, "u":"\u00e9\ud83d\ude00"} )", &err);
+    auto m =
+        parseJsonObject(R"( {"type":"AdMob", "event":"initialize", "n": -1.5e2, "u":"\u00e9\ud83d\ude00"} )", &err);
     ASSERT_TRUE(m) << err;
     EXPECT_EQ(*m->text("type"), "AdMob");
     EXPECT_EQ(std::get<double>(*m->find("n")), -150);
@@ -81,10 +84,26 @@ TEST(Json, ReaderTakesObjectsOfStringsAndNumbers) {
 }
 
 TEST(Json, ReaderRejectsWhatIsNotAnObjectOfStringsAndNumbers) {
-    for (const char* bad : {"", "[]", "{", "{\"a\"}", "{\"a\":}", "{\"a\":true}", "{\"a\":null}", "{\"a\":[1]}",
-                            "{\"a\":{}}", "{\"a\":1,}", "{\"a\":01}", "{\"a\":1e999}", "{\"a\":\"\\x\"}",
-                            "{\"a\":\"\\ud800\"}", "{\"a\":\"x\n\"}", "{\"a\":1} x", "{a:1}", "{\"a\":-}",
-                            "{\"a\":.5}", "{\"a\":\"unterminated}"}) {
+    for (const char* bad : {"",
+                            "[]",
+                            "{",
+                            "{\"a\"}",
+                            "{\"a\":}",
+                            "{\"a\":true}",
+                            "{\"a\":null}",
+                            "{\"a\":[1]}",
+                            "{\"a\":{}}",
+                            "{\"a\":1,}",
+                            "{\"a\":01}",
+                            "{\"a\":1e999}",
+                            "{\"a\":\"\\x\"}",
+                            "{\"a\":\"\\ud800\"}",
+                            "{\"a\":\"x\n\"}",
+                            "{\"a\":1} x",
+                            "{a:1}",
+                            "{\"a\":-}",
+                            "{\"a\":.5}",
+                            "{\"a\":\"unterminated}"}) {
         std::string err;
         EXPECT_FALSE(parseJsonObject(bad, &err)) << bad;
         EXPECT_FALSE(err.empty()) << bad;
@@ -109,8 +128,7 @@ TEST(Json, ReaderRefusesEventsFarLargerThanAnyRealOne) {
     const std::string over = padded.substr(0, padded.size() - 2) + "x\"}";
     for (const Case& c : {Case{padded, nullptr}, Case{over, "text longer than 16384 bytes"},
                           Case{over + std::string(1 << 20, ' '), "text longer than 16384 bytes"},
-                          Case{objectOfKeys(kMaxEventKeys), nullptr},
-                          Case{objectOfKeys(kMaxEventKeys, true), nullptr},
+                          Case{objectOfKeys(kMaxEventKeys), nullptr}, Case{objectOfKeys(kMaxEventKeys, true), nullptr},
                           Case{objectOfKeys(kMaxEventKeys + 1), "more than 256 keys"},
                           Case{objectOfKeys(1000), "more than 256 keys"}}) {
         std::string err;
@@ -170,8 +188,8 @@ TEST(Json, NumberTextIsWhatToCharsWrites) {
     for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
     for (double d : {std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
                      std::numeric_limits<double>::denorm_min(), 9007199254740991.0, 9007199254740992.0,
-                     9007199254740993.0, 1e15, 1e16, 1e21, 1e22, 123456789012345680000.0, 100000.0, 120000.0,
-                     1e-5, 1e-7, 0.000123, 5e-324, 1.7976931348623157e308})
+                     9007199254740993.0, 1e15, 1e16, 1e21, 1e22, 123456789012345680000.0, 100000.0, 120000.0, 1e-5,
+                     1e-7, 0.000123, 5e-324, 1.7976931348623157e308})
         values.push_back(d);
     std::mt19937 pick(7);
     for (int i = 0; i < 20000; ++i) {
@@ -192,12 +210,49 @@ TEST(Json, NumberTextIsWhatToCharsWrites) {
 }
 
 TEST(Json, NumberReadingTakesWhatFromCharsTakes) {
-    std::vector<std::string> texts = {"0", "-0", "1", "1.", ".5", "-.5", ".", "-", "", "1e", "1e+", "1e-", "e5",
-                                      "1e5", "1E5", "1e+5", "1e-5", "00012", "0x10", "inf", "-inf", "nan",
-                                      "infinity", "1e400", "-1e400", "1e-400", "4e-320", "2.4703282292062328e-324",
-                                      "2.4703282292062327e-324", "1.7976931348623157e308",
-                                      "1.7976931348623159e308", "0e999999", "0.000e-99999", " 1", "1 ", "+1",
-                                      "1..2", "1.2.3", "--1", "12a", "1e5.5", "0.1", "3.14159265358979323846",
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "1",
+                                      "1.",
+                                      ".5",
+                                      "-.5",
+                                      ".",
+                                      "-",
+                                      "",
+                                      "1e",
+                                      "1e+",
+                                      "1e-",
+                                      "e5",
+                                      "1e5",
+                                      "1E5",
+                                      "1e+5",
+                                      "1e-5",
+                                      "00012",
+                                      "0x10",
+                                      "inf",
+                                      "-inf",
+                                      "nan",
+                                      "infinity",
+                                      "1e400",
+                                      "-1e400",
+                                      "1e-400",
+                                      "4e-320",
+                                      "2.4703282292062328e-324",
+                                      "2.4703282292062327e-324",
+                                      "1.7976931348623157e308",
+                                      "1.7976931348623159e308",
+                                      "0e999999",
+                                      "0.000e-99999",
+                                      " 1",
+                                      "1 ",
+                                      "+1",
+                                      "1..2",
+                                      "1.2.3",
+                                      "--1",
+                                      "12a",
+                                      "1e5.5",
+                                      "0.1",
+                                      "3.14159265358979323846",
                                       "123456789012345678901234567890"};
     std::mt19937 pick(11);
     const char alphabet[] = "0123456789.e-+E";

@@ -11,9 +11,7 @@
 #include "runtime/world.h"
 #include "tests/support/harness.h"
 
-namespace mc::test {
-
-using namespace mc::rt;
+namespace mc::rt {
 namespace {
 
 // Events written as letters: p(ress), r(elease), m(ove), each at x = its
@@ -30,8 +28,10 @@ std::vector<std::string> play(const std::string& events, int frames) {
     for (int f = 0; f < frames; ++f) {
         const FrameInput in = q.take();
         EXPECT_FALSE(in.press && in.release) << "two transitions in one frame";
-        out.push_back(std::string(in.press ? "P" : in.release ? "R" : "-") + "@" +
-                      std::to_string(static_cast<int>(in.x)));
+        out.push_back(std::string(in.press     ? "P"
+                                  : in.release ? "R"
+                                               : "-") +
+                      "@" + std::to_string(static_cast<int>(in.x)));
     }
     return out;
 }
@@ -73,30 +73,39 @@ TEST(PointerQueue, StaysSmallUnderAFloodOfInput) {
 }
 
 // 600 quick taps on empty space, then a tap on the menu's Maths button: the
-// app answers within a few frames, not after 1,200.
-TEST(PointerQueue, TheNewestTapIsAnsweredAfterAFlood) {
+// app answers within a frame or two of when it answers a lone tap, not
+// after 1,200 frames.
+int framesToLeaveTheMenu(int tapsBefore) {
     test::Harness h(content::app());
     World& w = h.world();
     h.run("goto rm_Main_Menu\nframes 1");
     const Item* maths = w.first("obj_maths_button");
-    ASSERT_NE(maths, nullptr);
+    EXPECT_NE(maths, nullptr);
+    if (!maths) return -1;
     const Box b = maths->box();
     const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
     PointerQueue q;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < tapsBefore; ++i) {
         q.press(5, 5);
         q.release(5, 5);
     }
     q.press(x, y);
     q.release(x, y);
     int frames = 0;
-    while (w.screenName() == "rm_Main_Menu" && frames < 120) {
+    while (w.screenName() == "rm_Main_Menu" && frames < 2000) {
         w.frame(q.take());
         ++frames;
     }
-    EXPECT_NE(w.screenName(), "rm_Main_Menu");
-    EXPECT_LE(frames, 60) << "answered after " << frames << " frames";
+    return frames;
+}
+
+TEST(PointerQueue, TheNewestTapIsAnsweredAfterAFlood) {
+    const int lone = framesToLeaveTheMenu(0);
+    ASSERT_GT(lone, 0);
+    ASSERT_LT(lone, 2000) << "a lone tap on Maths does not leave the menu";
+    const int flood = framesToLeaveTheMenu(600);
+    EXPECT_LE(flood, lone + 2) << "a lone tap: " << lone << " frames; after 600 taps: " << flood;
 }
 
 }  // namespace
-}  // namespace mc::test
+}  // namespace mc::rt

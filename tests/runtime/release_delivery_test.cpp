@@ -41,7 +41,11 @@ Content content() {
     c.kinds.add({"wrecker", [] { return std::make_unique<Wrecker>(); }});
     c.kinds.link();
     c.screens = {{"one",
-                  {{"listener", 1, 1}, {"crowd", 2, 2}, {"wrecker", 3, 3}, {"victim", 4, 4}, {"crowd", 5, 5},
+                  {{"listener", 1, 1},
+                   {"crowd", 2, 2},
+                   {"wrecker", 3, 3},
+                   {"victim", 4, 4},
+                   {"crowd", 5, 5},
                    {"listener", 6, 6}}}};
     return c;
 }

@@ -99,7 +99,8 @@ TEST(DrawOrder, HigherDepthFirstAndEqualDepthsInCreationOrder) {
         c.kinds.add({k, [] { return std::make_unique<Item>(); }});
         c.sprites.add({k, 10, 10, 0, 0});
     }
-    c.screens = {{"rm", {{"front", 0, 0, -50}, {"mid1", 0, 0, 0}, {"back", 0, 0, 10}, {"mid2", 0, 0, 0}, {"hidden", 0, 0, 5}}}};
+    c.screens = {
+        {"rm", {{"front", 0, 0, -50}, {"mid1", 0, 0, 0}, {"back", 0, 0, 10}, {"mid2", 0, 0, 0}, {"hidden", 0, 0, 5}}}};
     std::ostringstream out;
     HeadlessPlatform hp(out, "linux");
     RecordingRenderer rec;

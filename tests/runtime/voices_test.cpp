@@ -33,7 +33,8 @@ TEST(Voices, FullMixerTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VoiceTable t;
-        for (size_t i = 0; i < c.playing.size(); ++i) ASSERT_EQ(t.start(static_cast<int>(i), c.playing[i], false).voice, int(i));
+        for (size_t i = 0; i < c.playing.size(); ++i)
+            ASSERT_EQ(t.start(static_cast<int>(i), c.playing[i], false).voice, int(i));
         const auto s = t.start(100, c.priority, false);
         EXPECT_EQ(s.voice, c.evictedVoice);
         if (c.evictedVoice >= 0) {
@@ -56,7 +57,7 @@ TEST(Voices, FreeVoiceFirstAndStops) {
     // The oldest is the one started first, even after voices were reused.
     for (int i = 0; i < 32; ++i) t.start(i, 0, false);
     t.finished(0);
-    t.start(99, 0, false);                // takes voice 0, now the newest
+    t.start(99, 0, false);  // takes voice 0, now the newest
     EXPECT_EQ(t.start(98, 0, false).voice, 1);
 }
 

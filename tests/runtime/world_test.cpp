@@ -138,9 +138,9 @@ TEST(Frame, ScreenChangeAtFrameEndInOrder) {
     std::vector<std::string> seen;
     for (const auto& line : l) {
         if (Harness::frameOf(line) != 2) continue;
-        for (const char* what : {"timed screen_end", "probe screen_end", "\"screen\",\"name\":\"two\"",
-                                 "\"kind\":\"probe\",\"id\":4", "\"kind\":\"victim\"", "probe screen_start",
-                                 "victim screen_start"})
+        for (const char* what :
+             {"timed screen_end", "probe screen_end", "\"screen\",\"name\":\"two\"", "\"kind\":\"probe\",\"id\":4",
+              "\"kind\":\"victim\"", "probe screen_start", "victim screen_start"})
             if (line.find(what) != std::string::npos) seen.push_back(what);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"timed screen_end", "probe screen_end", "\"screen\",\"name\":\"two\"",

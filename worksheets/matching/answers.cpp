@@ -47,27 +47,31 @@ std::vector<Row> perAnswer(Make make) {
 }  // namespace
 
 const DragType& draggableAnswerTile() {
-    static const DragType t{"DraggableAnswerTile", -50.0, {DragAction::StopAll, DragAction::Speak}, {}, {}, 0, {},
-                            true, "obj_work_add_sub_next_room"};
+    static const DragType t{
+        "DraggableAnswerTile",       -50.0, {DragAction::StopAll, DragAction::Speak}, {}, {}, 0, {}, true,
+        "obj_work_add_sub_next_room"};
     return t;
 }
 
 const std::vector<DragPieceRow>& answerTiles() {
-    static const std::vector<DragPieceRow> rows = perAnswer<DragPieceRow>(
-        [](const Answer& a) { return DragPieceRow{a.tile, &draggableAnswerTile(), a.box, a.sound}; });
+    static const std::vector<DragPieceRow> rows = perAnswer<DragPieceRow>([](const Answer& a) {
+        return DragPieceRow{a.tile, &draggableAnswerTile(), a.box, a.sound};
+    });
     return rows;
 }
 
 const std::vector<ShadowSlotRow>& answerSlots() {
-    static const std::vector<ShadowSlotRow> rows =
-        perAnswer<ShadowSlotRow>([](const Answer& a) { return ShadowSlotRow{a.box, a.filled}; });
+    static const std::vector<ShadowSlotRow> rows = perAnswer<ShadowSlotRow>([](const Answer& a) {
+        return ShadowSlotRow{a.box, a.filled};
+    });
     return rows;
 }
 
 // FilledAnswer: no handler of its own.
 const std::vector<FilledPieceRow>& filledAnswers() {
-    static const std::vector<FilledPieceRow> rows =
-        perAnswer<FilledPieceRow>([](const Answer& a) { return FilledPieceRow{a.filled, ""}; });
+    static const std::vector<FilledPieceRow> rows = perAnswer<FilledPieceRow>([](const Answer& a) {
+        return FilledPieceRow{a.filled, ""};
+    });
     return rows;
 }
 

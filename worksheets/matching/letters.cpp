@@ -31,8 +31,15 @@ const std::vector<DragPieceRow>& smallLetterPieces() {
 }
 
 const DragType& smallLetterPiece() {
-    static const DragType t{"SmallLetterPiece", -2.0, {DragAction::Speak}, {DragAction::StopAll}, {}, 0,
-                            kindsPerLetter("obj_small_pencil_"), false, "obj_capital_small_next_room"};
+    static const DragType t{"SmallLetterPiece",
+                            -2.0,
+                            {DragAction::Speak},
+                            {DragAction::StopAll},
+                            {},
+                            0,
+                            kindsPerLetter("obj_small_pencil_"),
+                            false,
+                            "obj_capital_small_next_room"};
     return t;
 }
 
@@ -53,8 +60,9 @@ const std::vector<ShadowSlotRow>& smallLetterShadows() {
 // Every filled letter clicks, not the a alone: the last match of a sheet
 // then always clicks, whichever letter it is.
 const std::vector<FilledPieceRow>& smallLettersFilled() {
-    static const std::vector<FilledPieceRow> rows = perLetter<FilledPieceRow>(
-        [](const std::string& l) { return FilledPieceRow{"obj_small_pencil_dummy_" + l, "snd_button"}; });
+    static const std::vector<FilledPieceRow> rows = perLetter<FilledPieceRow>([](const std::string& l) {
+        return FilledPieceRow{"obj_small_pencil_dummy_" + l, "snd_button"};
+    });
     return rows;
 }
 
@@ -89,8 +97,9 @@ const std::vector<ShadowSlotRow>& letterShadows() {
 // LetterShadowFilled: drawn at 0.6 whatever its shadow's scale, and clicks;
 // b to z as the a, for the same reason as the small letters.
 const std::vector<FilledPieceRow>& letterShadowFilled() {
-    static const std::vector<FilledPieceRow> rows = perLetter<FilledPieceRow>(
-        [](const std::string& l) { return FilledPieceRow{"obj_eng_shadow_dummy_" + l, "snd_button", 0.6}; });
+    static const std::vector<FilledPieceRow> rows = perLetter<FilledPieceRow>([](const std::string& l) {
+        return FilledPieceRow{"obj_eng_shadow_dummy_" + l, "snd_button", 0.6};
+    });
     return rows;
 }
 

@@ -14,15 +14,16 @@ void registerMatchingKinds(KindRegistry& reg) {
     registerTalking(reg, capitalLetterCards());
     registerTalking(reg, phonicsSheetLetters());
 
-    for (const auto* rows : {&smallLetterShadows(), &letterShadows(), &shapeChainEnds()}) registerShadowSlots(reg, *rows);
+    for (const auto* rows : {&smallLetterShadows(), &letterShadows(), &shapeChainEnds()})
+        registerShadowSlots(reg, *rows);
     addMembers<ShapeShadowSlot>(reg, shapeShadowSlots());
     addMembers<AnswerSlot>(reg, answerSlots());
     // The phonics slots are only targets: no handler.
     for (const auto& s : phonicsPictureSlots()) reg.add({s.kind, [] { return std::make_unique<Item>(); }});
     for (const auto& p : phonicsPictures()) reg.add({phonicsPictureShadow(p), [] { return std::make_unique<Item>(); }});
 
-    for (const auto* rows :
-         {&smallLettersFilled(), &phonicsPicturesFilled(), &filledAnswers(), &letterShadowFilled(), &shapeShadowFilled()})
+    for (const auto* rows : {&smallLettersFilled(), &phonicsPicturesFilled(), &filledAnswers(), &letterShadowFilled(),
+                             &shapeShadowFilled()})
         registerFilledPieces(reg, *rows);
     registerDepthSprites(reg, questionSigns());
 }

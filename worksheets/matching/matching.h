@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/talking.h"
-#include "runtime/kinds.h"
 #include "kit/advance.h"
 #include "kit/drag.h"
 #include "kit/shadow.h"
+#include "kit/talking.h"
+#include "runtime/kinds.h"
 
 namespace mc::matching {
 
@@ -81,7 +81,7 @@ const DragType& phonicsPicturePiece();
 const DragType& phonicsPictureKeepsSound();  // the one that stops nothing
 const std::vector<TalkingRow>& phonicsSheetLetters();
 const std::vector<PhonicsPictureSlot>& phonicsPictureSlots();  // top left, top right, bottom left, bottom right
-const std::vector<DragPieceRow>& phonicsPictures();  // left, then right, for a to z
+const std::vector<DragPieceRow>& phonicsPictures();            // left, then right, for a to z
 const std::vector<FilledPieceRow>& phonicsPicturesFilled();
 // The shadow of a phonics picture, drawn on the slot it fits: no handler.
 std::string phonicsPictureShadow(const DragPieceRow& picture);
@@ -104,9 +104,9 @@ const std::vector<FilledPieceRow>& letterShadowFilled();
 // before it.
 const DragType& shapeShadowPiece();
 const std::vector<std::vector<std::string>>& shapeShadowChains();
-const std::vector<DragPieceRow>& shapeShadowPieces();        // in chain order
-const std::vector<ShapeShadowSlotRow>& shapeShadowSlots();   // the 11 with a next shape
-const std::vector<ShadowSlotRow>& shapeChainEnds();          // the 4 that end a chain
+const std::vector<DragPieceRow>& shapeShadowPieces();       // in chain order
+const std::vector<ShapeShadowSlotRow>& shapeShadowSlots();  // the 11 with a next shape
+const std::vector<ShadowSlotRow>& shapeChainEnds();         // the 4 that end a chain
 const std::vector<FilledPieceRow>& shapeShadowFilled();
 const std::vector<AdvanceTimerRow>& shapeShadowAdvance();  // one row
 

@@ -9,7 +9,7 @@ namespace {
 
 struct PicturePair {
     char letter;
-    const char* left[2];   // picture kind's name after obj_work_phonics_, and its sound
+    const char* left[2];  // picture kind's name after obj_work_phonics_, and its sound
     const char* right[2];
 };
 

@@ -44,7 +44,9 @@ const std::vector<std::vector<Shape>>& chains() {
     static const std::vector<std::vector<Shape>> c = {
         {{"arrow", "arrow"}, {"cross", "cross"}, {"criscent", "criscent"}, {"circle", "circle"}},
         {{"elipse", "elipse"}, {"heart", "heart"}, {"hexagon", "hexagon"}, {"oval", "oval"}},
-        {{"rhombus", "rhombus"}, {"perallelogram", "perallelogram"}, {"pentagon", "pentagon"},
+        {{"rhombus", "rhombus"},
+         {"perallelogram", "perallelogram"},
+         {"pentagon", "pentagon"},
          {"rectangle", "rectangle"}},
         {{"square", "square"}, {"star", "star"}, {"trangle", "tringle"}},
     };
@@ -67,8 +69,15 @@ std::vector<Row> perShape(Make make) {
 }  // namespace
 
 const DragType& shapeShadowPiece() {
-    static const DragType t{"ShapeShadowPiece", -2.0, {}, {DragAction::StopAll}, {}, 0,
-                            perShape<std::string>(silhouetteKind), false, "obj_shapes_shadow_nex_troom"};
+    static const DragType t{"ShapeShadowPiece",
+                            -2.0,
+                            {},
+                            {DragAction::StopAll},
+                            {},
+                            0,
+                            perShape<std::string>(silhouetteKind),
+                            false,
+                            "obj_shapes_shadow_nex_troom"};
     return t;
 }
 
@@ -85,8 +94,9 @@ const std::vector<std::vector<std::string>>& shapeShadowChains() {
 }
 
 const std::vector<DragPieceRow>& shapeShadowPieces() {
-    static const std::vector<DragPieceRow> rows = perShape<DragPieceRow>(
-        [](const Shape& s) { return DragPieceRow{pieceKind(s), &shapeShadowPiece(), silhouetteKind(s), ""}; });
+    static const std::vector<DragPieceRow> rows = perShape<DragPieceRow>([](const Shape& s) {
+        return DragPieceRow{pieceKind(s), &shapeShadowPiece(), silhouetteKind(s), ""};
+    });
     return rows;
 }
 
@@ -112,8 +122,9 @@ const std::vector<ShadowSlotRow>& shapeChainEnds() {
 
 // ShapeShadowFilled: no handler of its own.
 const std::vector<FilledPieceRow>& shapeShadowFilled() {
-    static const std::vector<FilledPieceRow> rows =
-        perShape<FilledPieceRow>([](const Shape& s) { return FilledPieceRow{filledKind(s), ""}; });
+    static const std::vector<FilledPieceRow> rows = perShape<FilledPieceRow>([](const Shape& s) {
+        return FilledPieceRow{filledKind(s), ""};
+    });
     return rows;
 }
 

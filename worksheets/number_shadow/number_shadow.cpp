@@ -128,14 +128,16 @@ const std::vector<DragPieceRow>& numberShadowPieces() {
 }
 
 const std::vector<ShadowSlotRow>& numberSilhouettes() {
-    static const std::vector<ShadowSlotRow> rows =
-        everyNumber<ShadowSlotRow>([](int n) { return ShadowSlotRow{numberSilhouetteKind(n), filledNumeralKind(n)}; });
+    static const std::vector<ShadowSlotRow> rows = everyNumber<ShadowSlotRow>([](int n) {
+        return ShadowSlotRow{numberSilhouetteKind(n), filledNumeralKind(n)};
+    });
     return rows;
 }
 
 const std::vector<FilledPieceRow>& filledNumerals() {
-    static const std::vector<FilledPieceRow> rows =
-        everyNumber<FilledPieceRow>([](int n) { return FilledPieceRow{filledNumeralKind(n), numberShadowSound(n)}; });
+    static const std::vector<FilledPieceRow> rows = everyNumber<FilledPieceRow>([](int n) {
+        return FilledPieceRow{filledNumeralKind(n), numberShadowSound(n)};
+    });
     return rows;
 }
 

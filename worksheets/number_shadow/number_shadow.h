@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/kinds.h"
 #include "kit/drag.h"
-#include "kit/shadow.h"
 #include "kit/puzzle.h"
 #include "kit/random_advance.h"
+#include "kit/shadow.h"
+#include "runtime/kinds.h"
 
 namespace mc::number_shadow {
 
@@ -25,10 +25,10 @@ using namespace mc::kit;
 inline constexpr int kFirstShadowNumber = 1;
 inline constexpr int kLastShadowNumber = 99;
 
-std::string numberShadowPieceKind(int n);   // obj_num_shadow_color_7
-std::string numberSilhouetteKind(int n);    // obj_num_shadow_7
-std::string filledNumeralKind(int n);       // obj_num_shadow_dummy_7
-std::string numberShadowSound(int n);       // snd_num_7
+std::string numberShadowPieceKind(int n);  // obj_num_shadow_color_7
+std::string numberSilhouetteKind(int n);   // obj_num_shadow_7
+std::string filledNumeralKind(int n);      // obj_num_shadow_dummy_7
+std::string numberShadowSound(int n);      // snd_num_7
 
 // One row a screen, rmnumshadow<screen>: the numbers of the silhouettes and
 // of the pieces, columns left to right.
@@ -44,9 +44,9 @@ extern const ControllerParams NumberShadowController;
 const std::vector<ControllerRow>& numberShadowControllers();
 
 const DragType& numberShadowPiece();
-const std::vector<DragPieceRow>& numberShadowPieces();    // 1 to 99
-const std::vector<ShadowSlotRow>& numberSilhouettes();    // 1 to 99
-const std::vector<FilledPieceRow>& filledNumerals();      // 1 to 99, each saying its number
+const std::vector<DragPieceRow>& numberShadowPieces();  // 1 to 99
+const std::vector<ShadowSlotRow>& numberSilhouettes();  // 1 to 99
+const std::vector<FilledPieceRow>& filledNumerals();    // 1 to 99, each saying its number
 // NumberShadowAdvance: cheers, reseeds and 100 frames later opens a screen
 // of the set at random, the one just solved included.
 const std::vector<RandomAdvanceRow>& numberShadowAdvance();

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/talking.h"
+#include "kit/advance.h"
 #include "kit/popin.h"
+#include "kit/talking.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
-#include "kit/advance.h"
 
 namespace mc::quiz {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/advance.h"
 #include "kit/talking.h"
 #include "runtime/item.h"
 #include "runtime/kinds.h"
-#include "kit/advance.h"
 
 namespace mc::quiz {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/random_advance.h"
 #include "worksheets/quiz/cards.h"
 #include "worksheets/quiz/questions.h"
-#include "kit/random_advance.h"
 
 namespace mc::quiz {
 

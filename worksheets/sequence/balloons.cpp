@@ -6,10 +6,10 @@ namespace mc::sequence {
 
 using enum BalloonStep;
 
-const BalloonType AnswerBalloonLetter{"AnswerBalloon", {Blast, SayOwn, RemoveSelf, RemoveQuestion},
-                                      "obj_work_alpha_seq_Questionmark"};
-const BalloonType AnswerBalloonNumber{"AnswerBalloon", {Blast, RemoveSelf, RemoveQuestion, SayOwn},
-                                      "obj_work_num_seq_Questionmark"};
+const BalloonType AnswerBalloonLetter{
+    "AnswerBalloon", {Blast, SayOwn, RemoveSelf, RemoveQuestion}, "obj_work_alpha_seq_Questionmark"};
+const BalloonType AnswerBalloonNumber{
+    "AnswerBalloon", {Blast, RemoveSelf, RemoveQuestion, SayOwn}, "obj_work_num_seq_Questionmark"};
 const BalloonType DecoyBalloon{"DecoyBalloon", {Blast, RemoveSelf}, ""};
 const BalloonType WrongBalloon{"WrongBalloon", {No}, ""};
 

@@ -20,9 +20,9 @@ namespace mc::sequence {
 using namespace mc::kit;
 
 enum class BalloonStep {
-    Blast,           // snd_blast at priority 0
-    SayOwn,          // the member's letter or number at priority 0
-    No,              // snd_no at priority 10
+    Blast,   // snd_blast at priority 0
+    SayOwn,  // the member's letter or number at priority 0
+    No,      // snd_no at priority 10
     RemoveSelf,
     RemoveQuestion,  // every question-mark card of the type's sheet
 };
@@ -40,7 +40,7 @@ extern const BalloonType AnswerBalloonNumber;
 extern const BalloonType DecoyBalloon;
 extern const BalloonType WrongBalloon;
 
-inline constexpr const char* kSmallNumberFont = "fnt_balloon_numbers";  // 1 to 9
+inline constexpr const char* kSmallNumberFont = "fnt_balloon_numbers";     // 1 to 9
 inline constexpr const char* kLargeNumberFont = "fnt_balloon_numbers_02";  // 10 to 100
 
 struct BalloonRow {
@@ -49,7 +49,7 @@ struct BalloonRow {
     std::string sound;  // SayOwn's sound
     std::string label;  // drawn in white over the picture; "" draws none
     std::string font;
-    double amplitude;   // of the float, in pixels
+    double amplitude;  // of the float, in pixels
 };
 
 class SequenceBalloon : public Item {

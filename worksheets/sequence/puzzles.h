@@ -19,14 +19,14 @@ extern const ControllerParams AlphabetSequenceController;
 extern const SlotParams MissingNumberSlot;
 extern const SlotParams MissingLetterSlot;
 
-std::string numberCardKind(int n);     // obj_work_num_seq_42
+std::string numberCardKind(int n);        // obj_work_num_seq_42
 std::string letterCardKind(char letter);  // obj_work_alpha_seq_c
 inline constexpr const char* kNumberQuestion = "obj_work_num_seq_Questionmark";
 inline constexpr const char* kLetterQuestion = "obj_work_alpha_seq_Questionmark";
 
 const std::vector<ControllerRow>& sequenceControllers();
 const std::vector<SlotRow>& questionMarkCards();
-const std::vector<TalkingRow>& numberCards();  // 1 to 100, as SpeakOnReleaseLabel
+const std::vector<TalkingRow>& numberCards();     // 1 to 100, as SpeakOnReleaseLabel
 const std::vector<LetterCardRow>& letterCards();  // a to z
 
 // The puzzles: 70 number screens drawn at random, 20 letter screens in order.

@@ -1,8 +1,8 @@
 #include "worksheets/sequence/sequence.h"
 
+#include "kit/random_advance.h"
 #include "worksheets/sequence/balloons.h"
 #include "worksheets/sequence/puzzles.h"
-#include "kit/random_advance.h"
 
 namespace mc::sequence {
 

@@ -14,7 +14,7 @@
   let index = { pictures: {}, voice: {}, screens: [] };
 
   const mc = (window.mc = {
-    ready: false, done: false, error: null, offlineReady: false,
+    ready: false, done: false, error: null, offlineReady: false, quit: false,
     played: [], shots: {}, canvas,
     frame: () => 0, screen: () => '', framesDrawn: () => 0,
   });
@@ -83,8 +83,11 @@
       for (const n of share(s).pictures) { keep.add(n); picture(n); }
     }
     for (const n of share(name).voice.concat(share(order[at + 1]).voice)) if (page.audio.has(n)) clip(n);
-    for (const [pic, p] of pictures)
-      if (!keep.has(pic) && frameCount - p.used > 1800) { pictures.delete(pic); tinted.delete(pic); }
+    for (const [pic, p] of pictures) {
+      if (keep.has(pic) || frameCount - p.used <= 1800) continue;
+      pictures.delete(pic);
+      for (const key of tinted.keys()) if (key.startsWith(pic + '|')) tinted.delete(key);
+    }
   }
   // A card's colour by its name, the same every run (and as on the desktop).
   const CARD_COLOURS = [0x808aff, 0xfad481, 0xa7d6a5, 0x82e0ff, 0xd893ce, 0x80ccff, 0xc4cb80, 0xb18ff4];
@@ -377,6 +380,7 @@
     // A page cannot close a tab it did not open: the sound stops, the page
     // tries to close, and otherwise rests until a touch starts it again.
     stopped = true;
+    mc.quit = true;
     page.audio.haltAll();
     if (audio.ctx) audio.ctx.suspend();
     window.close();

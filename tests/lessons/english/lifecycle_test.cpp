@@ -49,11 +49,11 @@ TEST(PlacedScale, SwellIsAddedAndTheExactPlacedScaleComesBack) {
         double xs, ys, swollenX, swollenY;
     };
     const std::vector<Case> cases = {
-        {"obj_abc_a", 0.5, 0.8, 0.8, 1.1},             // talking card
-        {"obj_articles_egg", 0.5, 0.5, 0.8, 0.8},      // article card
+        {"obj_abc_a", 0.5, 0.8, 0.8, 1.1},                   // talking card
+        {"obj_articles_egg", 0.5, 0.5, 0.8, 0.8},            // article card
         {"obj_rhyming_words_name_hen", 0.7, 1.2, 1.0, 1.5},  // name card
-        {"obj_phonics_name_zoo", 0.9, 0.9, 1.2, 1.2},  // phonics word card
-        {"obj_rhyming_words_hen", 0.7, 0.7, 0.7, 0.7},  // tap-speak picture: keeps its size
+        {"obj_phonics_name_zoo", 0.9, 0.9, 1.2, 1.2},        // phonics word card
+        {"obj_rhyming_words_hen", 0.7, 0.7, 0.7, 0.7},       // tap-speak picture: keeps its size
     };
     for (const auto& c : cases) {
         auto content = testContent({{c.kind, 900, 500, 0, c.xs, c.ys}});
@@ -77,8 +77,8 @@ TEST(PlacedScale, PressSwellAddsItsAmountAndRestoresTheKeptScaleExactly) {
         double xs, ys, amount, swollenX, swollenY;
     };
     const std::vector<Case> cases = {
-        {0.5, 0.8, 0.3, 0.8, 1.1},   // additive, not a factor
-        {1, 1, -0.2, 0.8, 0.8},      // a negative amount shrinks
+        {0.5, 0.8, 0.3, 0.8, 1.1},  // additive, not a factor
+        {1, 1, -0.2, 0.8, 0.8},     // a negative amount shrinks
         {0.7, 0.7, 0.05, 0.75, 0.75},
     };
     for (const auto& c : cases) {
@@ -142,19 +142,19 @@ TEST(Voices, AStopBySoundNameEndsEveryCopy) {
 TEST(Voices, ASoundNoStopReachesPlaysOnIntoTheNextScreen) {
     struct Case {
         const char* screen;
-        int leaveAt;   // screen frame of the goto
+        int leaveAt;       // screen frame of the goto
         const char* kind;  // released in frame 1, or nullptr
-        int playing;   // voices still busy on the next screen
+        int playing;       // voices still busy on the next screen
     };
     const std::vector<Case> cases = {
-        {"rm_standing_line", 40, nullptr, 1},          // the stroke name
-        {"rm_rhyming_words_3", 20, nullptr, 0},        // nothing said yet
+        {"rm_standing_line", 40, nullptr, 1},              // the stroke name
+        {"rm_rhyming_words_3", 20, nullptr, 0},            // nothing said yet
         {"rm_sight_words", 15, "obj_sight_words_how", 2},  // the title and the word
         {"rm_ARTICLES_A_02", 14, "obj_article_book", 2},   // "a" and "book"
         {"rm_ARTICLES_A_01", 14, "obj_article_bat", 1},    // "a"; the noun is cut
-        {"rm_vowels", 5, "obj_vc_o", 1},               // the pop
-        {"rm_abc_05", 20, nullptr, 0},                 // the word pictures stop all
-        {"rm_alphabet_t", 12, nullptr, 0},             // the letter is cut
+        {"rm_vowels", 5, "obj_vc_o", 1},                   // the pop
+        {"rm_abc_05", 20, nullptr, 0},                     // the word pictures stop all
+        {"rm_alphabet_t", 12, nullptr, 0},                 // the letter is cut
     };
     for (const auto& c : cases) {
         Harness h(content::app());
@@ -197,23 +197,38 @@ TEST(OtherLessonsGroups, MembersAddedAsRowsSpeakSwellAndStopAsTheirGroup) {
     };
     const std::vector<Case> cases = {
         {"test_concept_label",
-         {{3, "press test_concept_label"}, {3, "scale test_concept_label 1.05 1.05"}, {4, "release test_concept_label"},
+         {{3, "press test_concept_label"},
+          {3, "scale test_concept_label 1.05 1.05"},
+          {4, "release test_concept_label"},
           {4, "scale test_concept_label 1 1"}},
-         10, {"3 stop_all", "8 play snd_big 0"}},
-        {"test_science_label", {{3, "press test_science_label"}, {4, "release test_science_label"}}, 20,
+         10,
+         {"3 stop_all", "8 play snd_big 0"}},
+        {"test_science_label",
+         {{3, "press test_science_label"}, {4, "release test_science_label"}},
+         20,
          {"3 stop_all", "14 play snd_fish 1"}},
         {"test_capital_card",
-         {{3, "press test_capital_card"}, {3, "scale test_capital_card 1.3 1.3"}, {4, "release test_capital_card"},
+         {{3, "press test_capital_card"},
+          {3, "scale test_capital_card 1.3 1.3"},
+          {4, "release test_capital_card"},
           {20, "goto after"}},
-         0, {"3 stop_all", "14 play snd_alphabet_c 0", "20 stop_all"}},
-        {"test_science_picture", {{25, "press test_science_picture"}, {26, "release test_science_picture"}}, 25,
+         0,
+         {"3 stop_all", "14 play snd_alphabet_c 0", "20 stop_all"}},
+        {"test_science_picture",
+         {{25, "press test_science_picture"}, {26, "release test_science_picture"}},
+         25,
          {"20 play snd_frog 0", "25 stop_all", "46 play snd_frog 0"}},
         {"test_concept_tap",
-         {{3, "press test_concept_tap"}, {3, "scale test_concept_tap 1 1"}, {4, "release test_concept_tap"},
+         {{3, "press test_concept_tap"},
+          {3, "scale test_concept_tap 1 1"},
+          {4, "release test_concept_tap"},
           {20, "goto after"}},
-         0, {"3 stop_all", "14 play snd_small 0"}},
-        {"test_count_prompt", {{3, "press test_count_prompt"}, {4, "release test_count_prompt"}, {20, "goto after"}},
-         0, {"10 play snd_for 0"}},
+         0,
+         {"3 stop_all", "14 play snd_small 0"}},
+        {"test_count_prompt",
+         {{3, "press test_count_prompt"}, {4, "release test_count_prompt"}, {20, "goto after"}},
+         0,
+         {"10 play snd_for 0"}},
         {"test_colouring", {{3, "press test_colouring"}, {4, "release test_colouring"}, {20, "goto after"}}, 0, {}},
     };
     for (const auto& c : cases) {
@@ -225,7 +240,8 @@ TEST(OtherLessonsGroups, MembersAddedAsRowsSpeakSwellAndStopAsTheirGroup) {
 }
 
 TEST(OtherLessonsGroups, CapitalCardsAndTheColouringItemTakeTheirDepthWhenCreated) {
-    auto content = testContent({{"test_capital_card", 500, 500}, {"test_colouring", 1400, 500}, {"obj_abc_a", 900, 900, -3}});
+    auto content =
+        testContent({{"test_capital_card", 500, 500}, {"test_colouring", 1400, 500}, {"obj_abc_a", 900, 900, -3}});
     Harness h(*content);
     h.run("goto test");
     EXPECT_EQ(h.world().first("test_capital_card")->depth, -1);
@@ -249,21 +265,29 @@ TEST(ScreenEnd, EachTypeCutsWhatItsEndStopSays) {
     };
     const std::vector<Case> cases = {
         {"a tap-speak picture alone lets its word play on",
-         {{"obj_rhyming_words_nose", 900, 500}}, {{1, "release obj_rhyming_words_nose"}, {20, "goto after"}}, 1},
+         {{"obj_rhyming_words_nose", 900, 500}},
+         {{1, "release obj_rhyming_words_nose"}, {20, "goto after"}},
+         1},
         {"its word card beside it stops every sound",
          {{"obj_rhyming_words_nose", 500, 500}, {"obj_rhyming_words_name_nose", 1400, 500}},
-         {{1, "release obj_rhyming_words_nose"}, {20, "goto after"}}, 0},
+         {{1, "release obj_rhyming_words_nose"}, {20, "goto after"}},
+         0},
         {"pictures alone stop only their own words",
          {{"obj_standing_line", 960, 200}, {"obj_oppo_big", 500, 700}, {"obj_oppo_small", 1400, 700}},
-         {{35, "release obj_oppo_big"}, {40, "goto after"}}, 1},
+         {{35, "release obj_oppo_big"}, {40, "goto after"}},
+         1},
         {"the long picture stops every sound",
          {{"obj_standing_line", 960, 200}, {"obj_oppo_long", 500, 700}},
-         {{35, "release obj_oppo_long"}, {40, "goto after"}}, 0},
+         {{35, "release obj_oppo_long"}, {40, "goto after"}},
+         0},
         {"a talking card cuts its own speech only",
-         {{"obj_standing_line", 960, 200}, {"obj_abc_a", 960, 700}}, {{35, "goto after"}}, 1},
+         {{"obj_standing_line", 960, 200}, {"obj_abc_a", 960, 700}},
+         {{35, "goto after"}},
+         1},
         {"an action picture cuts its own word only",
          {{"obj_action_words_jumping", 500, 500}, {"obj_rhyming_words_hen", 1400, 500}},
-         {{1, "release obj_rhyming_words_hen"}, {25, "goto after"}}, 1},
+         {{1, "release obj_rhyming_words_hen"}, {25, "goto after"}},
+         1},
     };
     for (const auto& c : cases) {
         auto content = testContent(c.items);

@@ -118,28 +118,65 @@ std::vector<std::pair<std::string, std::string>> perLetter(const std::string& ki
 }
 
 // Three words a letter, a to z, as each lesson lists them.
-const char* const kAbcWords[26] = {
-    "apple ant alarm",      "ball bat bus",           "cat cup car",         "dog drum duck",
-    "elephant eraser egg",  "frog fan fish",          "goat grass guitar",   "house hat hen",
-    "ice_cream igloo ink",  "jelly_fish jelly juice", "kangaroo kite kittle", "lion lamp lollipop",
-    "mango milk monkey",    "nest net notebook",      "orange oven owl",     "parrot pen pot",
-    "queen question_mark quill", "rabbit ring rose",  "strawberry sun sunflower", "truck tiger tree",
-    "umbrella unicycle utensil", "violin van vegetables", "watch wheel window", "xylophone xmas_tree xray",
-    "yarn yacht yoyo",      "zebra zipper zoo"};
-const char* const kPhonicsWords[26] = {
-    "alarm ant apple",      "bat bus ball",           "car cup cat",         "drum dog duck",
-    "elephant eraser egg",  "fan frog fish",          "goat grass guitar",   "hat hen house",
-    "ice_cream igloo ink",  "jelly jellyfish juice",  "kangaroo kite kittle", "lamp lion lollipop",
-    "mango milk monkey",    "nest net notebook",      "orange ovan owl",     "pen parrot pot",
-    "queen question_mark quill", "rabbit ring rose",  "strawberry sun sunflower", "truck tiger tree",
-    "umbrella unicycle utensil", "van vegetables violin", "watch wheel window", "xylophone xmas_tree xray",
-    "yacht yarn yoyo",      "zebra zipper zoo"};
+const char* const kAbcWords[26] = {"apple ant alarm",
+                                   "ball bat bus",
+                                   "cat cup car",
+                                   "dog drum duck",
+                                   "elephant eraser egg",
+                                   "frog fan fish",
+                                   "goat grass guitar",
+                                   "house hat hen",
+                                   "ice_cream igloo ink",
+                                   "jelly_fish jelly juice",
+                                   "kangaroo kite kittle",
+                                   "lion lamp lollipop",
+                                   "mango milk monkey",
+                                   "nest net notebook",
+                                   "orange oven owl",
+                                   "parrot pen pot",
+                                   "queen question_mark quill",
+                                   "rabbit ring rose",
+                                   "strawberry sun sunflower",
+                                   "truck tiger tree",
+                                   "umbrella unicycle utensil",
+                                   "violin van vegetables",
+                                   "watch wheel window",
+                                   "xylophone xmas_tree xray",
+                                   "yarn yacht yoyo",
+                                   "zebra zipper zoo"};
+const char* const kPhonicsWords[26] = {"alarm ant apple",
+                                       "bat bus ball",
+                                       "car cup cat",
+                                       "drum dog duck",
+                                       "elephant eraser egg",
+                                       "fan frog fish",
+                                       "goat grass guitar",
+                                       "hat hen house",
+                                       "ice_cream igloo ink",
+                                       "jelly jellyfish juice",
+                                       "kangaroo kite kittle",
+                                       "lamp lion lollipop",
+                                       "mango milk monkey",
+                                       "nest net notebook",
+                                       "orange ovan owl",
+                                       "pen parrot pot",
+                                       "queen question_mark quill",
+                                       "rabbit ring rose",
+                                       "strawberry sun sunflower",
+                                       "truck tiger tree",
+                                       "umbrella unicycle utensil",
+                                       "van vegetables violin",
+                                       "watch wheel window",
+                                       "xylophone xmas_tree xray",
+                                       "yacht yarn yoyo",
+                                       "zebra zipper zoo"};
 
 TEST(MemberTables, PreWritingStrokesAndTheirLabel) {
     using namespace english;
     expectTable(preWritingStrokes(),
-                byRule("obj_", "standing_line sleeping_line left_slanting_line right_slanting_line down_curve "
-                               "left_curve right_curve up_curve"),
+                byRule("obj_",
+                       "standing_line sleeping_line left_slanting_line right_slanting_line down_curve "
+                       "left_curve right_curve up_curve"),
                 kAutoSpeakerPreWriting, "strokes");
     ASSERT_EQ(preWritingLabels().size(), 1u);
     EXPECT_EQ(preWritingLabels()[0].kind, "obj_standing_line_name");
@@ -164,9 +201,10 @@ TEST(MemberTables, AbcLetterCardsAndWordPictures) {
 
 TEST(MemberTables, ActionPicturesAndTracingAnnouncers) {
     using namespace english;
-    expectTable(actionWordPictures(),
-                byRule("obj_action_words_", "clapping climbing cycling flying jumping reading running sleeping walking"),
-                kAutoTalkingPicture, "action words");
+    expectTable(
+        actionWordPictures(),
+        byRule("obj_action_words_", "clapping climbing cycling flying jumping reading running sleeping walking"),
+        kAutoTalkingPicture, "action words");
     const auto& announcers = letterAnnouncers();
     ASSERT_EQ(announcers.size(), 26u);
     const auto want = perLetter("obj_alphabet_");
@@ -181,10 +219,11 @@ TEST(MemberTables, ActionPicturesAndTracingAnnouncers) {
 TEST(MemberTables, PhonicsLetterAndWordCards) {
     using namespace english;
     expectTable(phonicsLetterCards(), perLetter("obj_phonics_"), kPhonicsLetterCard, "phonics letters");
-    const std::map<std::string, std::string> exceptions = {
-        {"obj_phonics_name_jellyfish", "snd_Jellyfish"}, {"obj_phonics_name_kittle", "snd_kettle"},
-        {"obj_phonics_name_ovan", "snd_oven"},           {"obj_phonics_name_utensil", "snd_utensils"},
-        {"obj_phonics_name_xmas_tree", "snd_x_mass_tree"}};
+    const std::map<std::string, std::string> exceptions = {{"obj_phonics_name_jellyfish", "snd_Jellyfish"},
+                                                           {"obj_phonics_name_kittle", "snd_kettle"},
+                                                           {"obj_phonics_name_ovan", "snd_oven"},
+                                                           {"obj_phonics_name_utensil", "snd_utensils"},
+                                                           {"obj_phonics_name_xmas_tree", "snd_x_mass_tree"}};
     const auto& cards = phonicsWordCards();
     ASSERT_EQ(cards.size(), 78u);
     size_t i = 0;
@@ -254,25 +293,44 @@ TEST(MemberTables, ArticleCards) {
 TEST(MemberTables, OppositePicturesAndWordCards) {
     // picture, word card, sound; in pairs.
     const std::vector<std::vector<std::string>> want = {
-        {"back", "BACK", "back"},           {"fornt", "FRONT", "front"},
-        {"balance", "BALANCE", "balance"},  {"fall", "FALL", "fall"},
-        {"behind", "BEHIND", "behind"},     {"in_front_of", "IN_FRONT_OF", "in_front_of"},
-        {"big", "BIG", "big"},              {"small", "SMALL", "small"},
-        {"clean", "clean", "clean"},        {"dirty", "dirty", "dirty"},
-        {"close", "CLOSE", "close"},        {"open", "OPEN", "open"},
-        {"dark", "dark", "dark"},           {"light", "light", "light"},
-        {"different", "DIFFERENT", "different"}, {"same", "SAME", "same"},
-        {"dry", "dry", "dry"},              {"wet", "wet", "wet"},
-        {"empty", "empty", "empty"},        {"full", "full", "full"},
-        {"energetic", "ENERGETIC", "energetic"}, {"tired", "TIRED", "tired"},
-        {"entrance", "ENTRANCE", "entrance"}, {"exit", "EXIT", "exit"},
-        {"fast", "FAST", "fast"},           {"slow", "SLOW", "slow"},
-        {"happy", "happy", "happy"},        {"sad", "sad", "sad"},
-        {"healthy", "HEALTHY", "healthy"},  {"unhealthy", "UNHEALTHY", "un_healthy"},
-        {"long", "TALL", "tall"},           {"short", "SHORT", "short"},
-        {"old", "OLD", "old"},              {"young", "YOUNG", "young"},
-        {"pull", "PULL", "pull"},           {"push", "PUSH", "push"},
-        {"sit", "SIT", "sit"},              {"stand", "STAND", "stand"},
+        {"back", "BACK", "back"},
+        {"fornt", "FRONT", "front"},
+        {"balance", "BALANCE", "balance"},
+        {"fall", "FALL", "fall"},
+        {"behind", "BEHIND", "behind"},
+        {"in_front_of", "IN_FRONT_OF", "in_front_of"},
+        {"big", "BIG", "big"},
+        {"small", "SMALL", "small"},
+        {"clean", "clean", "clean"},
+        {"dirty", "dirty", "dirty"},
+        {"close", "CLOSE", "close"},
+        {"open", "OPEN", "open"},
+        {"dark", "dark", "dark"},
+        {"light", "light", "light"},
+        {"different", "DIFFERENT", "different"},
+        {"same", "SAME", "same"},
+        {"dry", "dry", "dry"},
+        {"wet", "wet", "wet"},
+        {"empty", "empty", "empty"},
+        {"full", "full", "full"},
+        {"energetic", "ENERGETIC", "energetic"},
+        {"tired", "TIRED", "tired"},
+        {"entrance", "ENTRANCE", "entrance"},
+        {"exit", "EXIT", "exit"},
+        {"fast", "FAST", "fast"},
+        {"slow", "SLOW", "slow"},
+        {"happy", "happy", "happy"},
+        {"sad", "sad", "sad"},
+        {"healthy", "HEALTHY", "healthy"},
+        {"unhealthy", "UNHEALTHY", "un_healthy"},
+        {"long", "TALL", "tall"},
+        {"short", "SHORT", "short"},
+        {"old", "OLD", "old"},
+        {"young", "YOUNG", "young"},
+        {"pull", "PULL", "pull"},
+        {"push", "PUSH", "push"},
+        {"sit", "SIT", "sit"},
+        {"stand", "STAND", "stand"},
     };
     std::vector<std::pair<std::string, std::string>> pictures, cards;
     for (const auto& w : want) {
@@ -292,8 +350,9 @@ TEST(MemberTables, OppositePicturesAndWordCards) {
 }
 
 TEST(MemberTables, RhymingPicturesAndWordCards) {
-    const char* list = "nose rose bed red hot dot mouse house hut nut fox box mat hat dog frog van can pin bin "
-                       "man fan cat bat den men star car juice goose pen hen";
+    const char* list =
+        "nose rose bed red hot dot mouse house hut nut fox box mat hat dog frog van can pin bin "
+        "man fan cat bat den men star car juice goose pen hen";
     expectTable(english::rhymingPictures(), byRule("obj_rhyming_words_", list), kTapSpeakPicture, "rhyming pictures");
     expectTable(english::rhymingWordCards(), byRule("obj_rhyming_words_name_", list), kTalkingNameCard,
                 "rhyming word cards");

@@ -15,24 +15,45 @@ namespace {
 
 const std::vector<Sequence>& bubbleSequences() {
     static const std::vector<Sequence> s = {
-        {"PopSaysBlastThenTheLetter", "rm_vowels", {{3, "release obj_vc_a"}}, 15,
+        {"PopSaysBlastThenTheLetter",
+         "rm_vowels",
+         {{3, "release obj_vc_a"}},
+         15,
          {"3 play snd_blast 0", "13 play snd_alphabet_a 0"}},
-        {"TwoPopsFourFramesApart", "rm_vowels", {{3, "release obj_vc_a"}, {7, "release obj_vc_e"}}, 15,
+        {"TwoPopsFourFramesApart",
+         "rm_vowels",
+         {{3, "release obj_vc_a"}, {7, "release obj_vc_e"}},
+         15,
          {"3 play snd_blast 0", "7 play snd_blast 0", "13 play snd_alphabet_a 0", "17 play snd_alphabet_e 0"}},
-        {"PressOnALetterStopsAll", "rm_vowels",
-         {{3, "release obj_vc_i"}, {20, "press obj_v_c_alpha_i"}, {21, "release obj_v_c_alpha_i"}}, 15,
+        {"PressOnALetterStopsAll",
+         "rm_vowels",
+         {{3, "release obj_vc_i"}, {20, "press obj_v_c_alpha_i"}, {21, "release obj_v_c_alpha_i"}},
+         15,
          {"3 play snd_blast 0", "13 play snd_alphabet_i 0", "20 stop_all", "31 play snd_alphabet_i 0"}},
-        {"LetterReleasedTwiceSpeaksOnce", "rm_vowels",
-         {{1, "release obj_vc_o"}, {20, "release obj_v_c_alpha_o"}, {25, "release obj_v_c_alpha_o"}}, 15,
+        {"LetterReleasedTwiceSpeaksOnce",
+         "rm_vowels",
+         {{1, "release obj_vc_o"}, {20, "release obj_v_c_alpha_o"}, {25, "release obj_v_c_alpha_o"}},
+         15,
          {"1 play snd_blast 0", "11 play snd_alphabet_o 0", "35 play snd_alphabet_o 0"}},
-        {"LetterPressedAndSlidOffSaysNothing", "rm_vowels",
-         {{1, "release obj_vc_u"}, {20, "press obj_v_c_alpha_u"}, {21, "move 960 60"}, {22, "release 960 60"}}, 20,
+        {"LetterPressedAndSlidOffSaysNothing",
+         "rm_vowels",
+         {{1, "release obj_vc_u"}, {20, "press obj_v_c_alpha_u"}, {21, "move 960 60"}, {22, "release 960 60"}},
+         20,
          {"1 play snd_blast 0", "11 play snd_alphabet_u 0", "20 stop_all"}},
-        {"BubblePressedDoesNothing", "rm_vowels",
-         {{2, "press obj_vc_a"}, {2, "scale obj_vc_a 1 1"}, {3, "move 960 60"}, {4, "release 960 60"}}, 10, {}},
-        {"LeftWithinTenFramesOfAPop", "rm_vowels", {{3, "release obj_vc_e"}, {8, "goto rm_Main_Menu"}}, 20,
+        {"BubblePressedDoesNothing",
+         "rm_vowels",
+         {{2, "press obj_vc_a"}, {2, "scale obj_vc_a 1 1"}, {3, "move 960 60"}, {4, "release 960 60"}},
+         10,
+         {}},
+        {"LeftWithinTenFramesOfAPop",
+         "rm_vowels",
+         {{3, "release obj_vc_e"}, {8, "goto rm_Main_Menu"}},
+         20,
          {"3 play snd_blast 0"}},
-        {"ConsonantQ", "rm_consonants", {{1, "release obj_vc_q"}, {1, "scale obj_v_c_alpha_q 0.6 0.6"}}, 12,
+        {"ConsonantQ",
+         "rm_consonants",
+         {{1, "release obj_vc_q"}, {1, "scale obj_v_c_alpha_q 0.6 0.6"}},
+         12,
          {"1 play snd_blast 0", "11 play snd_alphabet_q 0"}},
     };
     return s;
@@ -138,8 +159,8 @@ TEST(SightWords, TwoCardsWiggleTogetherAndNothingStopsTheirWords) {
     }
     h.run("frames 7\ngoto rm_Main_Menu");
     // Timers fire before the pointer: the title comes first in frame 10.
-    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"10 play snd_sight_words 1", "10 play snd_what 1",
-                                                        "12 play snd_who 1"}));
+    EXPECT_EQ(audioHeard(h),
+              (std::vector<std::string>{"10 play snd_sight_words 1", "10 play snd_what 1", "12 play snd_who 1"}));
     EXPECT_EQ(h.platform().busyVoices(), 3) << "the title and both words play on into the menu";
 }
 

@@ -55,7 +55,8 @@ TEST(PhonicsNarration, OneTapOnAnUntouchedCard) {
                 in >> sf >> ev >> sound;
                 if (ev == "play" && sf > r) heard.emplace_back(sf - r, sound);
             }
-            for (const auto& p : row.parts) want.emplace_back(p.minusRelease ? p.offset - r : p.offset, soundOf(p.sound));
+            for (const auto& p : row.parts)
+                want.emplace_back(p.minusRelease ? p.offset - r : p.offset, soundOf(p.sound));
             std::sort(heard.begin(), heard.end());
             std::sort(want.begin(), want.end());
             EXPECT_EQ(heard, want) << "release in frame " << r;
@@ -83,8 +84,11 @@ TEST(PhonicsNarration, UntouchedCardAndTheEdgeCases) {
          {"8 play snd_alphabet_a 0", "38 play snd_for 0", "43 play snd_alphabet_a 0", "73 play snd_for 0",
           "123 play snd_apple 0"}},
         {"slid off and lifted elsewhere",
-         {{10, "press obj_phonics_name_apple"}, {10, "scale obj_phonics_name_apple 1.3 1.3"}, {11, "move 960 60"},
-          {11, "scale obj_phonics_name_apple 1 1"}, {12, "release 960 60"}},
+         {{10, "press obj_phonics_name_apple"},
+          {10, "scale obj_phonics_name_apple 1.3 1.3"},
+          {11, "move 960 60"},
+          {11, "scale obj_phonics_name_apple 1 1"},
+          {12, "release 960 60"}},
          100,
          {"8 play snd_alphabet_a 0", "10 stop_all", "38 play snd_for 0", "88 play snd_apple 0"}},
         {"letter card tapped during the narration",
@@ -102,9 +106,8 @@ TEST(PhonicsNarration, UntouchedCardAndTheEdgeCases) {
 
 TEST(PhonicsNarration, WordSoundsThatDifferFromTheKindName) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"rm_phonics_a_1", "snd_alarm"},       {"rm_phonics_j_2", "snd_Jellyfish"}, {"rm_phonics_k_3", "snd_kettle"},
-        {"rm_phonics_o_2", "snd_oven"},        {"rm_phonics_u_3", "snd_utensils"},
-        {"rm_phonics_x_2", "snd_x_mass_tree"},
+        {"rm_phonics_a_1", "snd_alarm"}, {"rm_phonics_j_2", "snd_Jellyfish"}, {"rm_phonics_k_3", "snd_kettle"},
+        {"rm_phonics_o_2", "snd_oven"},  {"rm_phonics_u_3", "snd_utensils"},  {"rm_phonics_x_2", "snd_x_mass_tree"},
     };
     for (const auto& [screen, sound] : cases) {
         Harness h(content::app());

@@ -57,13 +57,13 @@ struct Offsets {
 const std::vector<Offsets>& wiggleTable() {
     static const std::vector<Offsets> t = {
         {-0.01, 0.01}, {-0.02, 0.02}, {-0.03, 0.03}, {-0.04, 0.04},  // 1-4 stretch up
-        {-0.04, 0.05},                                                // 5 top
-        {-0.03, 0.04}, {-0.02, 0.03}, {-0.01, 0.02}, {0, 0.01},       // 6-9 back
-        {0, 0},                                                       // 10: dir becomes x
+        {-0.04, 0.05},                                               // 5 top
+        {-0.03, 0.04}, {-0.02, 0.03}, {-0.01, 0.02}, {0, 0.01},      // 6-9 back
+        {0, 0},                                                      // 10: dir becomes x
         {0.01, -0.01}, {0.02, -0.02}, {0.03, -0.03}, {0.04, -0.04},  // 11-14 stretch across
-        {0.05, -0.04},                                                // 15 top, a wiggle counted
-        {0.04, -0.03}, {0.03, -0.02}, {0.02, -0.01}, {0.01, 0},       // 16-19 back
-        {0, 0},                                                       // 20: dir becomes y
+        {0.05, -0.04},                                               // 15 top, a wiggle counted
+        {0.04, -0.03}, {0.03, -0.02}, {0.02, -0.01}, {0.01, 0},      // 16-19 back
+        {0, 0},                                                      // 20: dir becomes y
     };
     return t;
 }
@@ -126,20 +126,20 @@ TEST_P(TileWiggle, TwoWigglesFrameByFrameThenFortyOneFramesAfter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rests, TileWiggle,
-    ::testing::Values(Wiggle{"LetterAtOne", "rm_num_spellings_06", "obj_num_spelling_s", 80, 1},
-                      Wiggle{"LetterAtHalf", "rm_num_spellings_77", "obj_num_spelling_s", 40, 0.5},
-                      Wiggle{"LetterAt06", "rm_num_spellings_67", "obj_num_spelling_s", 45, 0.6},
-                      Wiggle{"LetterAt09", "rm_num_spellings_20", "obj_num_spelling_t", 61, 0.9},
-                      Wiggle{"AddSubTile", "rm_addition_03", "obj_add_sub_2", 21, 1},
-                      Wiggle{"AddSubOne", "rm_addition_01", "obj_add_sub_1", 21, 1}),
-    [](const ::testing::TestParamInfo<Wiggle>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rests, TileWiggle,
+                         ::testing::Values(Wiggle{"LetterAtOne", "rm_num_spellings_06", "obj_num_spelling_s", 80, 1},
+                                           Wiggle{"LetterAtHalf", "rm_num_spellings_77", "obj_num_spelling_s", 40, 0.5},
+                                           Wiggle{"LetterAt06", "rm_num_spellings_67", "obj_num_spelling_s", 45, 0.6},
+                                           Wiggle{"LetterAt09", "rm_num_spellings_20", "obj_num_spelling_t", 61, 0.9},
+                                           Wiggle{"AddSubTile", "rm_addition_03", "obj_add_sub_2", 21, 1},
+                                           Wiggle{"AddSubOne", "rm_addition_01", "obj_add_sub_1", 21, 1}),
+                         [](const ::testing::TestParamInfo<Wiggle>& p) { return p.param.name; });
 
 // The family of the tile's screen, in creation order.
 std::vector<PopInSequencer*> family(Harness& h, const PopInSequencer& member) {
     std::vector<PopInSequencer*> out;
-    for (int k = 0; Item* it = h.world().nth(member.form().kind, k); ++k) out.push_back(dynamic_cast<PopInSequencer*>(it));
+    for (int k = 0; Item* it = h.world().nth(member.form().kind, k); ++k)
+        out.push_back(dynamic_cast<PopInSequencer*>(it));
     return out;
 }
 
@@ -249,7 +249,7 @@ TEST(Tiles, APressBeforeTheSpeechAndAfterItEachPlayACopy) {
     until(h, 24);
     h.run("press obj_add_sub_plus");  // its growth frame 5: before its speech
     until(h, 40);
-    h.run("press obj_add_sub_1");     // grown: wiggles at once
+    h.run("press obj_add_sub_1");  // grown: wiggles at once
     until(h, 90);
     std::vector<std::string> heard;
     for (const auto& l : audioHeard(h))

@@ -93,7 +93,9 @@ TEST(NumberScreen, TimelineMaskThenDigitsThenLabelThenTheNumber) {
     const std::vector<Case> cases = {
         {"rm_num_00", {"0 obj_num_audio_mask", "10 obj_num_0", "10 obj_numbers_even_name"}, "snd_num_0"},
         {"rm_num_07", {"0 obj_num_audio_mask", "10 obj_num_7", "10 obj_numbers_odd_name"}, "snd_num_7"},
-        {"rm_num_42", {"0 obj_num_audio_mask", "10 obj_num_4", "10 obj_num_2", "10 obj_numbers_even_name"}, "snd_num_42"},
+        {"rm_num_42",
+         {"0 obj_num_audio_mask", "10 obj_num_4", "10 obj_num_2", "10 obj_numbers_even_name"},
+         "snd_num_42"},
         {"rm_num_100",
          {"0 obj_num_audio_mask", "10 obj_num_1", "10 obj_num_0", "10 obj_num_0", "10 obj_numbers_even_name"},
          "snd_num_100"},
@@ -126,28 +128,52 @@ TEST(NumberScreen, TimelineMaskThenDigitsThenLabelThenTheNumber) {
 
 const std::vector<Sequence>& numberSequences() {
     static const std::vector<Sequence> s = {
-        {"MaskReleasedBeforeFrame20SaysTheNumberOnceTenFramesLater", "rm_num_42",
-         {{5, "release obj_num_audio_mask"}}, 40, {"15 play snd_num_42 0"}},
-        {"ReleasesCloserThanTenFramesGiveOneUtterance", "rm_num_42",
+        {"MaskReleasedBeforeFrame20SaysTheNumberOnceTenFramesLater",
+         "rm_num_42",
+         {{5, "release obj_num_audio_mask"}},
+         40,
+         {"15 play snd_num_42 0"}},
+        {"ReleasesCloserThanTenFramesGiveOneUtterance",
+         "rm_num_42",
          {{25, "release obj_num_audio_mask"}, {30, "release obj_num_audio_mask"}, {34, "release obj_num_audio_mask"}},
-         20, {"20 play snd_num_42 0", "44 play snd_num_42 0"}},
-        {"AReleaseWhileTheNumberSoundsAddsASecondCopy", "rm_num_77", {{22, "release obj_num_audio_mask"}}, 12,
+         20,
+         {"20 play snd_num_42 0", "44 play snd_num_42 0"}},
+        {"AReleaseWhileTheNumberSoundsAddsASecondCopy",
+         "rm_num_77",
+         {{22, "release obj_num_audio_mask"}},
+         12,
          {"20 play snd_num_77 0", "32 play snd_num_77 0"}},
-        {"ThePressOnTheLabelLetsTheNumberPlayTheReleaseStopsAll", "rm_num_42",
-         {{22, "press obj_numbers_even_name"}, {22, "scale obj_numbers_even_name 1.3 1.3"},
-          {24, "release obj_numbers_even_name"}, {24, "scale obj_numbers_even_name 1 1"}},
-         15, {"20 play snd_num_42 0", "24 stop_all", "34 play snd_even_number 1"}},
-        {"OddNumbersHaveTheOddLabel", "rm_num_07", {{30, "release obj_numbers_odd_name"}}, 15,
+        {"ThePressOnTheLabelLetsTheNumberPlayTheReleaseStopsAll",
+         "rm_num_42",
+         {{22, "press obj_numbers_even_name"},
+          {22, "scale obj_numbers_even_name 1.3 1.3"},
+          {24, "release obj_numbers_even_name"},
+          {24, "scale obj_numbers_even_name 1 1"}},
+         15,
+         {"20 play snd_num_42 0", "24 stop_all", "34 play snd_even_number 1"}},
+        {"OddNumbersHaveTheOddLabel",
+         "rm_num_07",
+         {{30, "release obj_numbers_odd_name"}},
+         15,
          {"20 play snd_num_7 0", "30 stop_all", "40 play snd_odd_number 1"}},
-        {"LabelSlidOffRestoresAndSaysNothing", "rm_num_42",
-         {{25, "press obj_numbers_even_name"}, {26, "move 1700 600"}, {26, "scale obj_numbers_even_name 1 1"},
+        {"LabelSlidOffRestoresAndSaysNothing",
+         "rm_num_42",
+         {{25, "press obj_numbers_even_name"},
+          {26, "move 1700 600"},
+          {26, "scale obj_numbers_even_name 1 1"},
           {27, "release 1700 600"}},
-         30, {"20 play snd_num_42 0"}},
-        {"TheLabelsStopCancelsNoTimer", "rm_num_42",
-         {{25, "release obj_num_audio_mask"}, {30, "release obj_numbers_even_name"}}, 15,
+         30,
+         {"20 play snd_num_42 0"}},
+        {"TheLabelsStopCancelsNoTimer",
+         "rm_num_42",
+         {{25, "release obj_num_audio_mask"}, {30, "release obj_numbers_even_name"}},
+         15,
          {"20 play snd_num_42 0", "30 stop_all", "35 play snd_num_42 0", "40 play snd_even_number 1"}},
         {"TheLabelNeverSpeaksByItself", "rm_num_42", {}, 900, {"20 play snd_num_42 0"}},
-        {"LeavingStopsTheNumberThroughTheLabel", "rm_num_42", {{25, "goto rm_Main_Menu"}}, 0,
+        {"LeavingStopsTheNumberThroughTheLabel",
+         "rm_num_42",
+         {{25, "goto rm_Main_Menu"}},
+         0,
          {"20 play snd_num_42 0", "25 stop_all"}},
         // Nothing of the screen stops a sound before the label is made, and
         // the mask's pending number never comes.
@@ -169,7 +195,8 @@ TEST(NumberScreen, TheSecondCopyPlaysOverTheFirst) {
 TEST(NumberScreen, AControllerOffItsTableMakesOnlyTheSilentMask) {
     auto c = appWith({{"test_numbers_elsewhere", {{"spr_num_ctrl", 960, 540}}}});
     Harness h(*c);
-    runSequence(h, "test_numbers_elsewhere", {{30, "release obj_num_audio_mask"}, {60, "release obj_num_audio_mask"}}, 60);
+    runSequence(h, "test_numbers_elsewhere", {{30, "release obj_num_audio_mask"}, {60, "release obj_num_audio_mask"}},
+                60);
     EXPECT_EQ(audioHeard(h), std::vector<std::string>{});
     std::vector<std::string> kinds;
     for (const auto& it : h.world().items())
@@ -220,8 +247,8 @@ TEST(TracingScreen, PagingLetsTheOldNumberPlayOnUnderTheNewOne) {
     Harness h(content::app());
     runSequence(h, "rm_numbers_77", {{10, "tap obj_next_button"}}, 20);
     ASSERT_EQ(h.world().screenName(), "rm_numbers_78");
-    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"1 play snd_num_77 0", "11 play snd_button 0",
-                                                       "1 play snd_num_78 0"}));
+    EXPECT_EQ(audioHeard(h),
+              (std::vector<std::string>{"1 play snd_num_77 0", "11 play snd_button 0", "1 play snd_num_78 0"}));
     EXPECT_EQ(h.platform().busyVoices(), 3) << "the old number, the click and the new number";
 }
 
@@ -229,8 +256,8 @@ TEST(TracingScreen, ReturningSaysTheNumberAgain) {
     Harness h(content::app());
     runSequence(h, "rm_numbers_05", {{20, "goto rm_numbers_06"}}, 20);
     h.run("goto rm_numbers_05\nframes 3");
-    EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"1 play snd_num_5 0", "1 play snd_num_6 0",
-                                                       "1 play snd_num_5 0"}));
+    EXPECT_EQ(audioHeard(h),
+              (std::vector<std::string>{"1 play snd_num_5 0", "1 play snd_num_6 0", "1 play snd_num_5 0"}));
 }
 
 TEST(TracingScreen, AnAnnouncerOffItsTableStaysSilent) {

@@ -26,9 +26,7 @@ struct Run {
     std::string menu;
 };
 
-std::string numbered(const std::string& prefix, size_t n) {
-    return prefix + (n < 10 ? "0" : "") + std::to_string(n);
-}
+std::string numbered(const std::string& prefix, size_t n) { return prefix + (n < 10 ? "0" : "") + std::to_string(n); }
 
 const std::vector<Run>& runs() {
     static const std::vector<Run> all = [] {
@@ -112,7 +110,8 @@ TEST(MathsReach, TheRunsAreTheSectionsScreensEachTogetherAndInOrder) {
     EXPECT_EQ(inRuns, inSection);
     const auto& screens = content::app().screens;
     for (const auto& r : runs()) {
-        auto at = std::find_if(screens.begin(), screens.end(), [&](const ScreenDef& s) { return s.name == r.screens[0]; });
+        auto at =
+            std::find_if(screens.begin(), screens.end(), [&](const ScreenDef& s) { return s.name == r.screens[0]; });
         ASSERT_GE(screens.end() - at, static_cast<long>(r.screens.size())) << r.screens[0];
         for (size_t i = 0; i < r.screens.size(); ++i) EXPECT_EQ(at[static_cast<long>(i)].name, r.screens[i]);
     }

@@ -38,10 +38,8 @@ std::vector<int64_t> ids(const World& w) {
 
 TEST(RhymeSongs, FiveRowsOneSongAPage) {
     const std::vector<std::pair<std::string, std::string>> want = {
-        {"rm_rhymes_abc", "snd_abc_the_alphabet_song"},
-        {"rm_rhymes_finger_family", "snd_finger_family_song"},
-        {"rm_baa_baa", "snd_baa_baa_black_sheep"},
-        {"rm_twinkle_twinkle", "snd_twinkle_twinkle_little_star"},
+        {"rm_rhymes_abc", "snd_abc_the_alphabet_song"},   {"rm_rhymes_finger_family", "snd_finger_family_song"},
+        {"rm_baa_baa", "snd_baa_baa_black_sheep"},        {"rm_twinkle_twinkle", "snd_twinkle_twinkle_little_star"},
         {"rm_rhymes_jack_and_jill", "snd_jack_and_jill"},
     };
     std::vector<std::pair<std::string, std::string>> rows;
@@ -133,7 +131,8 @@ TEST(RhymePage, PressedAndSlidOffTheReplayRestoresAndStaysSilent) {
 TEST(RhymePage, ReleasesCloserThanTenFramesGiveOneRestartTenFramesAfterTheLast) {
     Harness h(content::app());
     openPage(h, "rm_rhymes_abc");
-    h.run("frames 29\nrelease obj_rhymes_reset\nframes 4\nrelease obj_rhymes_reset\nframes 3\nrelease obj_rhymes_reset");
+    h.run(
+        "frames 29\nrelease obj_rhymes_reset\nframes 4\nrelease obj_rhymes_reset\nframes 3\nrelease obj_rhymes_reset");
     ASSERT_EQ(h.world().screenFrame(), 39);  // releases in frames 30, 35 and 39
     const int64_t last = h.world().frameNumber();
     h.clear();

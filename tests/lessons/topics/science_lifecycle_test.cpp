@@ -45,11 +45,21 @@ TEST(PlacedScale, SwellingMembersComeBackToTheirPlacedScaleNeverToOne) {
         double swell;  // 0: keeps its size
     };
     const std::vector<Case> cases = {
-        {"obj_veg_names_onion", 0.3},   {"obj_animal_names_zebra", 0.3}, {"obj_ln_ball", 0.3},
-        {"obj_exp_name_sad", 0.3},      {"obj_senses_name_skin", 0.3},   {"obj_ga_trans_car_name", 0.3},
-        {"obj_myself_dog", 0.3},        {"obj_myself_name_02", 0.3},     {"obj_winter_season_name", 0.3},
-        {"obj_rainy", 0},               {"obj_exp_sad", 0},              {"obj_senses_eyes", 0},
-        {"obj_ga_gh_comb_hair", 0},     {"obj_fruits_kiwi", 0},          {"obj_ga_trans_car", 0},
+        {"obj_veg_names_onion", 0.3},
+        {"obj_animal_names_zebra", 0.3},
+        {"obj_ln_ball", 0.3},
+        {"obj_exp_name_sad", 0.3},
+        {"obj_senses_name_skin", 0.3},
+        {"obj_ga_trans_car_name", 0.3},
+        {"obj_myself_dog", 0.3},
+        {"obj_myself_name_02", 0.3},
+        {"obj_winter_season_name", 0.3},
+        {"obj_rainy", 0},
+        {"obj_exp_sad", 0},
+        {"obj_senses_eyes", 0},
+        {"obj_ga_gh_comb_hair", 0},
+        {"obj_fruits_kiwi", 0},
+        {"obj_ga_trans_car", 0},
     };
     for (const auto& c : cases) {
         auto content = withScreens({{"test", {{c.kind, 900, 500, 0, 0.8, 0.6}}}});
@@ -76,8 +86,11 @@ TEST(PlacedScale, ANameCardLeftAndReleasedOnAgainSpeaksTenFramesLater) {
     auto content = withScreens({{"test", {{"obj_fruits_name_plum", 900, 500, 0, 1.2, 1.2}}}});
     Harness h(*content);
     runSequence(h, "test",
-                {{3, "press obj_fruits_name_plum"}, {3, "scale obj_fruits_name_plum 1.5 1.5"}, {4, "move 960 60"},
-                 {4, "scale obj_fruits_name_plum 1.2 1.2"}, {6, "release obj_fruits_name_plum"},
+                {{3, "press obj_fruits_name_plum"},
+                 {3, "scale obj_fruits_name_plum 1.5 1.5"},
+                 {4, "move 960 60"},
+                 {4, "scale obj_fruits_name_plum 1.2 1.2"},
+                 {6, "release obj_fruits_name_plum"},
                  {6, "scale obj_fruits_name_plum 1.2 1.2"}},
                 12);
     EXPECT_EQ(audioHeard(h), (std::vector<std::string>{"3 stop_all", "16 play snd_plum 1"}));
@@ -105,7 +118,10 @@ TEST(ScreenEnd, PicturesAloneLeaveOtherSoundsPlayingANameCardStopsThemAll) {
          {{"obj_senses_body", 960, 200}, {"obj_rainy", 500, 600}, {"obj_myself_name_07", 1400, 900}},
          {"25 stop snd_rainy_season", "25 stop snd_i_love_my_family"},
          1},
-        {"tip cards stop all", {{"obj_senses_body", 960, 200}, {"obj_ga_gh_tooth_brush", 500, 600}}, {"25 stop_all"}, 0},
+        {"tip cards stop all",
+         {{"obj_senses_body", 960, 200}, {"obj_ga_gh_tooth_brush", 500, 600}},
+         {"25 stop_all"},
+         0},
         {"expression cards stop all", {{"obj_senses_body", 960, 200}, {"obj_exp_jolly", 500, 600}}, {"25 stop_all"}, 0},
     };
     for (const auto& c : cases) {

@@ -153,12 +153,27 @@ TEST(ScienceMembers, EveryKindSaysItsSoundWithItsGroup) {
 
 TEST(ScienceMembers, NamesAreNotCorrected) {
     // Spelt as the lessons spell them, so no kind under the usual spelling.
-    for (const char* kind :
-         {"obj_animal_names_butterfly", "obj_animal_names_dog", "obj_animal_names_dolphin", "obj_LN_THINGS_butterfly",
-          "obj_LN_THINGS_dolphin", "obj_birds_crow", "obj_crow", "obj_giraffee", "obj_animal_names_giraffee",
-          "obj_animal_names_turtle", "obj_turtle", "obj_exp_name_frightened", "obj_exp_enamoured",
-          "obj_fruits_name_pomegranate", "obj_veg_names_capsicum", "obj_veg_names_red_chilli", "obj_veg_mushroom",
-          "obj_myself_i_am_a_girl", "obj_ga_gh_go_to_bed_early", "obj_lion_name", "obj_fruits_cherry"})
+    for (const char* kind : {"obj_animal_names_butterfly",
+                             "obj_animal_names_dog",
+                             "obj_animal_names_dolphin",
+                             "obj_LN_THINGS_butterfly",
+                             "obj_LN_THINGS_dolphin",
+                             "obj_birds_crow",
+                             "obj_crow",
+                             "obj_giraffee",
+                             "obj_animal_names_giraffee",
+                             "obj_animal_names_turtle",
+                             "obj_turtle",
+                             "obj_exp_name_frightened",
+                             "obj_exp_enamoured",
+                             "obj_fruits_name_pomegranate",
+                             "obj_veg_names_capsicum",
+                             "obj_veg_names_red_chilli",
+                             "obj_veg_mushroom",
+                             "obj_myself_i_am_a_girl",
+                             "obj_ga_gh_go_to_bed_early",
+                             "obj_lion_name",
+                             "obj_fruits_cherry"})
         EXPECT_EQ(content::app().kinds.find(kind), nullptr) << kind;
 }
 
@@ -208,13 +223,20 @@ TEST(ScienceMembers, TablesHoldEveryMemberWithItsGroup) {
 
 TEST(ScienceMembers, SoundsThatTwoKindsShare) {
     const std::vector<std::pair<const char*, const char*>> pairs = {
-        {"obj_rainy", "obj_rainy_season_name"},         {"obj_spring", "obj_spring_season_name"},
-        {"obj_summer", "obj_summer_season_name"},       {"obj_winter", "obj_winter_season_name"},
-        {"obj_myself_boy", "obj_myself_name_11"},       {"obj_myself_girl", "obj_myself_name_12"},
-        {"obj_myself_i_am_a_boy", "obj_myself_name_10"}, {"obj_myself_i_ma_a_girl", "obj_myself_name_09"},
-        {"obj_myself_boy_draw", "obj_myself_name_03"},  {"obj_myself_girl_read", "obj_myself_name_04"},
-        {"obj_butterfly", "obj_ln_butterfly"},          {"obj_dog", "obj_ln_dog"},
-        {"obj_dolphin", "obj_ln_dolphin"},              {"obj_dog", "obj_LN_THINGS_dog"},
+        {"obj_rainy", "obj_rainy_season_name"},
+        {"obj_spring", "obj_spring_season_name"},
+        {"obj_summer", "obj_summer_season_name"},
+        {"obj_winter", "obj_winter_season_name"},
+        {"obj_myself_boy", "obj_myself_name_11"},
+        {"obj_myself_girl", "obj_myself_name_12"},
+        {"obj_myself_i_am_a_boy", "obj_myself_name_10"},
+        {"obj_myself_i_ma_a_girl", "obj_myself_name_09"},
+        {"obj_myself_boy_draw", "obj_myself_name_03"},
+        {"obj_myself_girl_read", "obj_myself_name_04"},
+        {"obj_butterfly", "obj_ln_butterfly"},
+        {"obj_dog", "obj_ln_dog"},
+        {"obj_dolphin", "obj_ln_dolphin"},
+        {"obj_dog", "obj_LN_THINGS_dog"},
         {"obj_myself_dog", "obj_dog"},
     };
     for (const auto& [a, b] : pairs) {
@@ -226,8 +248,8 @@ TEST(ScienceMembers, SoundsThatTwoKindsShare) {
 
 TEST(ScienceMembers, SenseIconsAreHomeButtonsOpeningTheirPages) {
     const std::vector<std::pair<std::string, std::string>> want = {
-        {"obj_senses_ear_icon", "rm_five_senses_ear"},   {"obj_senses_eyes_icon", "rm_five_senses_eyes"},
-        {"obj_senses_nose_icon", "rm_five_senses_nose"}, {"obj_senses_skin_icon", "rm_five_senses_skin"},
+        {"obj_senses_ear_icon", "rm_five_senses_ear"},       {"obj_senses_eyes_icon", "rm_five_senses_eyes"},
+        {"obj_senses_nose_icon", "rm_five_senses_nose"},     {"obj_senses_skin_icon", "rm_five_senses_skin"},
         {"obj_senses_tongue_icon", "rm_five_senses_tongue"},
     };
     ASSERT_EQ(senseIcons().size(), want.size());
@@ -247,11 +269,11 @@ TEST(ScienceMembers, EveryMemberIsPlacedDrawnAndVoiced) {
     for (const auto& screen : s.screens)
         for (const auto& p : screen.items) placed.insert(p.kind);
     std::vector<const TalkingRow*> rows;
-    for (const auto* t : {&myselfPictureCards(), &myselfAndSeasonCards(), &seasonPictures(), &tipCards(),
-                          &sensesNarration()})
+    for (const auto* t :
+         {&myselfPictureCards(), &myselfAndSeasonCards(), &seasonPictures(), &tipCards(), &sensesNarration()})
         for (const auto& r : *t) rows.push_back(&r);
-    for (const PairedMembers* m : {&vehicles(), &feelings(), &senses(), &bodyParts(), &fruits(), &vegetables(),
-                                   &animals(), &livingThings()}) {
+    for (const PairedMembers* m :
+         {&vehicles(), &feelings(), &senses(), &bodyParts(), &fruits(), &vegetables(), &animals(), &livingThings()}) {
         for (const auto& r : m->pictures) rows.push_back(&r);
         for (const auto& r : m->nameCards) rows.push_back(&r);
     }

@@ -12,8 +12,8 @@ namespace {
 struct ShakeCase {
     std::string name;
     std::vector<Step> steps;
-    std::string watched;      // the expression card whose x is followed
-    int from;                 // first screen frame of `offsets`
+    std::string watched;       // the expression card whose x is followed
+    int from;                  // first screen frame of `offsets`
     std::vector<int> offsets;  // x minus the placed x, frame by frame from `from`
     std::vector<std::string> heard;
 };
@@ -158,8 +158,8 @@ TEST(SenseIcon, WigglesTwentyFramesThenOpensItsPage) {
 
 TEST(SenseIcon, EveryIconOpensItsOwnPage) {
     const std::vector<std::pair<std::string, std::string>> icons = {
-        {"obj_senses_ear_icon", "rm_five_senses_ear"},   {"obj_senses_eyes_icon", "rm_five_senses_eyes"},
-        {"obj_senses_nose_icon", "rm_five_senses_nose"}, {"obj_senses_skin_icon", "rm_five_senses_skin"},
+        {"obj_senses_ear_icon", "rm_five_senses_ear"},       {"obj_senses_eyes_icon", "rm_five_senses_eyes"},
+        {"obj_senses_nose_icon", "rm_five_senses_nose"},     {"obj_senses_skin_icon", "rm_five_senses_skin"},
         {"obj_senses_tongue_icon", "rm_five_senses_tongue"},
     };
     for (const auto& [icon, page] : icons) {
@@ -173,7 +173,8 @@ TEST(SenseIcon, EveryIconOpensItsOwnPage) {
 
 TEST(SenseIcon, TwoIconsBothClickAndTheFirstToFinishOpensItsPage) {
     Harness h(content::app());
-    runSequence(h, "rm_five_senses_main", {{1, "release obj_senses_ear_icon"}, {6, "release obj_senses_nose_icon"}}, 14);
+    runSequence(h, "rm_five_senses_main", {{1, "release obj_senses_ear_icon"}, {6, "release obj_senses_nose_icon"}},
+                14);
     EXPECT_EQ(h.world().screenName(), "rm_five_senses_ear");
     h.frames(30);
     EXPECT_EQ(h.world().screenName(), "rm_five_senses_ear") << "the nose icon never acts";
@@ -183,7 +184,8 @@ TEST(SenseIcon, TwoIconsBothClickAndTheFirstToFinishOpensItsPage) {
 TEST(SenseIcon, AReleaseDuringTheWiggleClicksAgainAndNeitherRestartsNorShortensIt) {
     Harness h(content::app());
     runSequence(h, "rm_five_senses_main",
-                {{1, "release obj_senses_skin_icon"}, {7, "release obj_senses_skin_icon"},
+                {{1, "release obj_senses_skin_icon"},
+                 {7, "release obj_senses_skin_icon"},
                  {19, "release obj_senses_skin_icon"}},
                 0);
     EXPECT_EQ(h.world().screenName(), "rm_five_senses_main");

@@ -68,8 +68,7 @@ struct Run {
 
 std::vector<std::string> numbered(const std::string& prefix, int n, bool padded = true) {
     std::vector<std::string> out;
-    for (int i = 1; i <= n; ++i)
-        out.push_back(prefix + (padded && i < 10 ? "0" : "") + std::to_string(i));
+    for (int i = 1; i <= n; ++i) out.push_back(prefix + (padded && i < 10 ? "0" : "") + std::to_string(i));
     return out;
 }
 

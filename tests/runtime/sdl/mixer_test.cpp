@@ -120,7 +120,8 @@ TEST(VoiceRule, FullTableOnMixerChannels) {
         Mixer m(ch, clips);
         std::vector<SoundDef> sounds;
         for (int v = 0; v < VoiceTable::kVoices; ++v) sounds.push_back(sound(call("s", v)));
-        for (int v = 0; v < VoiceTable::kVoices; ++v) m.play(sounds[static_cast<size_t>(v)], priorityOf(c.full, v), false);
+        for (int v = 0; v < VoiceTable::kVoices; ++v)
+            m.play(sounds[static_cast<size_t>(v)], priorityOf(c.full, v), false);
         for (int v : c.full.restarted) {
             m.stop(sounds[static_cast<size_t>(v)]);
             m.play(sounds[static_cast<size_t>(v)], priorityOf(c.full, v), false);
@@ -197,8 +198,8 @@ void writeWav(const std::filesystem::path& file, int frames) {
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
     const uint32_t bytes = static_cast<uint32_t>(frames) * 2;
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(22050),
-        u32(44100), u16(2), u16(16), out.write("data", 4), u32(bytes);
+    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(22050), u32(44100),
+        u16(2), u16(16), out.write("data", 4), u32(bytes);
     for (int i = 0; i < frames; ++i) u16(static_cast<uint16_t>((i % 50) * 300));
 }
 

@@ -29,11 +29,11 @@ public:
 
 constexpr const char* kStrokes =
     "goto rm_c_animals_01\nframes 2\n"
-    "tap 96 296\ntap 624 296\n"                                             // the largest brush
-    "press 300 200\nmove 700 350\nmove 1300 900\nrelease 1300 900\n"        // red
-    "press 1824 1000\nmove 1824 500\nrelease 1824 500\ntap 1824 612\n"      // orange, the palette scrolled
+    "tap 96 296\ntap 624 296\n"                                         // the largest brush
+    "press 300 200\nmove 700 350\nmove 1300 900\nrelease 1300 900\n"    // red
+    "press 1824 1000\nmove 1824 500\nrelease 1824 500\ntap 1824 612\n"  // orange, the palette scrolled
     "press 400 900\nmove 1600 950\nmove 1650 250\nrelease 1650 250\n"
-    "tap 96 488\npress 400 100\nmove 400 1000\nrelease 400 1000\n"          // erased across both
+    "tap 96 488\npress 400 100\nmove 400 1000\nrelease 400 1000\n"  // erased across both
     "tap 96 488\nframes 1\n";
 
 struct Shot {

@@ -23,7 +23,9 @@ public:
 };
 
 struct TempDir {
-    TempDir() : path(fs::temp_directory_path() / ("mc_os_" + std::to_string(getpid()))) { fs::create_directories(path); }
+    TempDir() : path(fs::temp_directory_path() / ("mc_os_" + std::to_string(getpid()))) {
+        fs::create_directories(path);
+    }
     ~TempDir() { fs::remove_all(path); }
     fs::path path;
 };
@@ -82,9 +84,16 @@ TEST(Assets, NamesAndPaths) {
     struct Case {
         const char* name;
         bool safe;
-    } names[] = {{"obj_maths_button", true}, {"snd_num_42", true}, {"Obj_AdMob", true}, {"a-b", true},
-                 {"", false},                {"../x", false},        {"a/b", false},       {"a b", false},
-                 {"x.png", false},           {"snd\n", false}};
+    } names[] = {{"obj_maths_button", true},
+                 {"snd_num_42", true},
+                 {"Obj_AdMob", true},
+                 {"a-b", true},
+                 {"", false},
+                 {"../x", false},
+                 {"a/b", false},
+                 {"a b", false},
+                 {"x.png", false},
+                 {"snd\n", false}};
     for (const auto& c : names) EXPECT_EQ(safeAssetName(c.name), c.safe) << c.name;
 
     TempDir dir;

@@ -6,6 +6,7 @@
 #include "content/content.h"
 #include "runtime/sdl/letterbox.h"
 #include "runtime/sdl/pointer_input.h"
+#include "tests/pad/pad_support.h"
 #include "tests/support/harness.h"
 
 namespace mc::sdl {
@@ -16,14 +17,14 @@ TEST(Letterbox, FitsTheScreenInAnyWindow) {
         double w, h;
         double left, top, width, height;
     } cases[] = {
-        {1920, 1080, 0, 0, 1920, 1080},      // same shape, same size
-        {1280, 720, 0, 0, 1280, 720},        // same shape, smaller
-        {3840, 2160, 0, 0, 3840, 2160},      // same shape, larger
-        {1024, 720, 0, 72, 1024, 576},       // taller: bars above and below
-        {1000, 1000, 0, 218, 1000, 562.5},   // square
-        {2560, 1080, 320, 0, 1920, 1080},    // wider: bars at the sides
+        {1920, 1080, 0, 0, 1920, 1080},     // same shape, same size
+        {1280, 720, 0, 0, 1280, 720},       // same shape, smaller
+        {3840, 2160, 0, 0, 3840, 2160},     // same shape, larger
+        {1024, 720, 0, 72, 1024, 576},      // taller: bars above and below
+        {1000, 1000, 0, 218, 1000, 562.5},  // square
+        {2560, 1080, 320, 0, 1920, 1080},   // wider: bars at the sides
         {800, 200, 222, 0, 355.5555555555556, 200},
-        {0, 0, 0, 0, 0, 0},                  // minimised
+        {0, 0, 0, 0, 0, 0},  // minimised
     };
     for (const auto& c : cases) {
         const Letterbox b = fitScreen(c.w, c.h);
@@ -49,12 +50,12 @@ TEST(Letterbox, MapsWindowPointsToScreenPoints) {
         {1024, 720, 512, 71, 960, 0, false},        // in the top bar: clamped, outside
         {1024, 720, 512, 700, 960, 1080, false},    // in the bottom bar
         {1024, 720, 0, 360, 0, 540, true},
-        {2560, 1080, 100, 500, 0, 500, false},      // left bar
+        {2560, 1080, 100, 500, 0, 500, false},  // left bar
         {2560, 1080, 320, 500, 0, 500, true},
         {2560, 1080, 2300, 500, 1920, 500, false},  // right bar
         {1000, 1000, 500, 100, 960, 0, false},      // square window, top bar
         {1000, 1000, 500, 499, 960, 539.52, true},
-        {-5, 720, 10, 10, 0, 0, false},             // no window area
+        {-5, 720, 10, 10, 0, 0, false},  // no window area
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at " + std::to_string(c.wx) + "," +
@@ -198,6 +199,21 @@ TEST(PointerInput, APressInTheBarsHitsNoItem) {
     EXPECT_TRUE(up.release);
     w.frame(up);
     EXPECT_FALSE(w.pointer().held);
+}
+
+// The pad's palette takes a swatch on a release that follows a press: a
+// click whose press and release come between two frames still picks it.
+TEST(PointerInput, AQuickClickOnThePadsPalettePicksTheSwatch) {
+    test::PadRig rig;
+    const double before = rig.f().brushcolor;
+    PointerInput p;
+    // 1920 x 1080: window pixels are screen pixels.
+    feedPointer(p, mouseButton(SDL_MOUSEBUTTONDOWN, 1824, 480), 1920, 1080);
+    feedPointer(p, mouseButton(SDL_MOUSEBUTTONUP, 1824, 480), 1920, 1080);
+    for (int f = 0; f < 3; ++f) rig.frame(p.take());
+    EXPECT_NE(rig.f().brushcolor, before);
+    EXPECT_EQ(rig.f().brushcolor, 65535u);
+    EXPECT_EQ(rig.clicks(), 1);
 }
 
 }  // namespace

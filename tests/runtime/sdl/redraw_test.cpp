@@ -86,8 +86,9 @@ protected:
                 const double d = std::hypot(x - 31.5, y - 23.5);
                 const Uint8 a = d > 23 ? 0 : static_cast<Uint8>(255 - d * 5);
                 const SDL_Rect px{x, y, 1, 1};
-                SDL_FillRect(dots, &px, SDL_MapRGBA(dots->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 5),
-                                                    static_cast<Uint8>((x + y) % 2 * 255), a));
+                SDL_FillRect(dots, &px,
+                             SDL_MapRGBA(dots->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 5),
+                                         static_cast<Uint8>((x + y) % 2 * 255), a));
             }
         IMG_SavePNG(dots, (dir_ / "pictures" / "spr_dots.png").c_str());
         SDL_FreeSurface(dots);
@@ -158,8 +159,8 @@ TEST_F(Redraw, AFrameThatChangesOneItemDrawsAgainOnlyItsOldAndNewBoxes) {
         {&back, 0, 0, 780}, {&dots, 0, 100, 100}, {&card, 0, 900, 750}, {&strip, 0, 1500, 300}};
     struct Case {
         const char* name;
-        size_t item;       // the one that changes
-        Item now;          // as it is now
+        size_t item;        // the one that changes
+        Item now;           // as it is now
         bool gone = false;  // or it is no longer drawn
     } cases[] = {
         {"moved a little", 2, {&card, 0, 930, 770}},
@@ -201,8 +202,8 @@ TEST_F(Redraw, AFrameThatChangesOneItemDrawsAgainOnlyItsOldAndNewBoxes) {
             ASSERT_FALSE(redrawn.empty());
             long drawn = 0;
             for (const auto& r : redrawn) {
-                EXPECT_TRUE(within(r, allowed)) << "drew " << r.left << "," << r.top << " to " << r.right << ","
-                                                << r.bottom;
+                EXPECT_TRUE(within(r, allowed))
+                    << "drew " << r.left << "," << r.top << " to " << r.right << "," << r.bottom;
                 drawn += area(r);
             }
             // Both boxes are drawn again: what is there now shows.
@@ -326,10 +327,18 @@ TEST_F(Redraw, PicturesLandOnTheirBoxAtAnyWindowSizeWithBarsAround) {
         const PixelRect pic = o.r->picture();
         EXPECT_EQ(o.at(pic.left + 1, pic.top + 1), kBackground);
         EXPECT_EQ(o.at(pic.right - 2, pic.bottom - 2), kBackground);
-        if (pic.left > 0) { EXPECT_EQ(o.at(pic.left - 1, size.h / 2), kBars); }
-        if (pic.top > 0) { EXPECT_EQ(o.at(size.w / 2, pic.top - 1), kBars); }
-        if (pic.right < size.w) { EXPECT_EQ(o.at(pic.right, size.h / 2), kBars); }
-        if (pic.bottom < size.h) { EXPECT_EQ(o.at(size.w / 2, pic.bottom), kBars); }
+        if (pic.left > 0) {
+            EXPECT_EQ(o.at(pic.left - 1, size.h / 2), kBars);
+        }
+        if (pic.top > 0) {
+            EXPECT_EQ(o.at(size.w / 2, pic.top - 1), kBars);
+        }
+        if (pic.right < size.w) {
+            EXPECT_EQ(o.at(pic.right, size.h / 2), kBars);
+        }
+        if (pic.bottom < size.h) {
+            EXPECT_EQ(o.at(size.w / 2, pic.bottom), kBars);
+        }
     }
 }
 

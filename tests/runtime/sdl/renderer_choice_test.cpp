@@ -46,11 +46,9 @@ TEST(RendererChoice, SdlRenderDriverDecidesBeforeAnyRule) {
         bool device;
         FirstTry want;
     } cases[] = {
-        {nullptr, false, FirstTry::Software},
-        {nullptr, true, FirstTry::Accelerated},
+        {nullptr, false, FirstTry::Software},   {nullptr, true, FirstTry::Accelerated},
         {"", false, FirstTry::Software},  // set but empty is unset
-        {"opengl", false, FirstTry::AsNamed},
-        {"software", true, FirstTry::AsNamed},
+        {"opengl", false, FirstTry::AsNamed},   {"software", true, FirstTry::AsNamed},
         {"opengles2", true, FirstTry::AsNamed},
     };
     for (const auto& c : cases) {

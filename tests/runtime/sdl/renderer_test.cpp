@@ -116,7 +116,13 @@ TEST_F(Draw, CardsAndPicturesFillExactlyTheSpritesBox) {
         {"scaled card", box("obj_big", 100, 80, 50, 40, "big"), 960, 540, 2, 1.5, 0, {860, 480, 1060, 600}},
         {"mirrored card keeps its box", box("obj_flip", 200, 100, 20, 10), 600, 600, -1, 1, 0, {420, 590, 620, 690}},
         {"card turned a quarter", box("obj_turn", 320, 160, 160, 80), 960, 540, 1, 1, 90, {880, 380, 1040, 700}},
-        {"small picture stretched to its box", box("spr_white", 300, 200, 0, 0), 1000, 100, 1, 1, 0,
+        {"small picture stretched to its box",
+         box("spr_white", 300, 200, 0, 0),
+         1000,
+         100,
+         1,
+         1,
+         0,
          {1000, 100, 1300, 300}},
     };
     for (const auto& c : cases) {
@@ -171,8 +177,8 @@ TEST_F(Draw, BlendColourAndAlphaTintAPicture) {
     frame([&] { r_->sprite(white, 0, 0, 0, 1, 1, 0, 0x0000FF, 1); });  // red
     EXPECT_TRUE(near(at(50, 50), 0x0000FF)) << std::hex << at(50, 50);
     frame([&] { r_->sprite(white, 0, 0, 0, 1, 1, 0, 0x000000, 0.5); });  // half black
-    const uint32_t half = ((kBackground & 0xFF) / 2) | (((kBackground >> 8 & 0xFF) / 2) << 8) |
-                          (((kBackground >> 16 & 0xFF) / 2) << 16);
+    const uint32_t half =
+        ((kBackground & 0xFF) / 2) | (((kBackground >> 8 & 0xFF) / 2) << 8) | (((kBackground >> 16 & 0xFF) / 2) << 16);
     EXPECT_TRUE(near(at(50, 50), half)) << std::hex << at(50, 50);
 }
 
@@ -229,9 +235,15 @@ TEST_F(Draw, TextIsAlignedOnItsPoint) {
         ASSERT_LT(g.left, g.right);
         const double mx = (g.left + g.right) / 2.0, my = (g.top + g.bottom) / 2.0;
         switch (c.h) {
-            case HAlign::Left: EXPECT_GE(g.left, 960); EXPECT_LT(g.left, 980); break;
+            case HAlign::Left:
+                EXPECT_GE(g.left, 960);
+                EXPECT_LT(g.left, 980);
+                break;
             case HAlign::Centre: EXPECT_NEAR(mx, 960, 6); break;
-            case HAlign::Right: EXPECT_LE(g.right, 960); EXPECT_GT(g.right, 940); break;
+            case HAlign::Right:
+                EXPECT_LE(g.right, 960);
+                EXPECT_GT(g.right, 940);
+                break;
         }
         switch (c.v) {
             case VAlign::Top: EXPECT_GE(g.top, 540); break;
@@ -276,9 +288,7 @@ TEST_F(Draw, CirclesSurfacesAndSubtractiveBlending) {
 
 TEST_F(Draw, AnUnchangedFrameIsNotDrawnAgain) {
     const SpriteDef s = box("obj_a", 100, 100, 50, 50);
-    auto calls = [&](double x) {
-        return [&, x] { r_->sprite(s, 0, x, 100, 1, 1, 0, kWhite, 1); };
-    };
+    auto calls = [&](double x) { return [&, x] { r_->sprite(s, 0, x, 100, 1, 1, 0, kWhite, 1); }; };
     frame(calls(100));
     EXPECT_TRUE(r_->takeChanged());
     frame(calls(100));

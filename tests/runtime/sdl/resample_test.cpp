@@ -73,7 +73,9 @@ TEST(Resample, ShrinkingAveragesAndEnlargingInterpolatesWeightedByAlpha) {
         {"two pixels become their mean", Picture(4, 1), {2, 1}, {argb(255, 128, 128, 128), argb(255, 128, 128, 128)}},
         {"half a pixel counts half", Picture(3, 1), {2, 1}, {argb(255, 43, 43, 43), argb(255, 213, 213, 213)}},
         {"transparent neighbours leave no dark rim", Picture(2, 1), {1, 1}, {argb(128, 255, 0, 0)}},
-        {"between the two nearest, the ends held", Picture(2, 1), {4, 1},
+        {"between the two nearest, the ends held",
+         Picture(2, 1),
+         {4, 1},
          {black, argb(255, 64, 64, 64), argb(255, 191, 191, 191), white}},
     };
     cases[0].from.px = {black, white, white, black};

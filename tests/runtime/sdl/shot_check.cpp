@@ -21,7 +21,7 @@ SDL_Surface* img = nullptr;
 
 uint32_t at(int x, int y) {
     const auto* row = static_cast<const uint8_t*>(img->pixels) + y * img->pitch;
-    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];  // ARGB
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[x];   // ARGB
     return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);  // red low
 }
 
@@ -67,10 +67,13 @@ int main(int argc, char** argv) {
         if (what == "bars") {
             const int l = static_cast<int>(box.left), t = static_cast<int>(box.top);
             const int r = static_cast<int>(box.left + box.width), b = static_cast<int>(box.top + box.height);
-            if (l < 4 && t < 4) fail("no letterbox bars in a " + std::to_string(img->w) + "x" + std::to_string(img->h) + " window");
-            if (l >= 1 && (share(0, 0, l - 1, img->h, mc::sdl::kBars) < 1 || share(r + 1, 0, img->w, img->h, mc::sdl::kBars) < 1))
+            if (l < 4 && t < 4)
+                fail("no letterbox bars in a " + std::to_string(img->w) + "x" + std::to_string(img->h) + " window");
+            if (l >= 1 &&
+                (share(0, 0, l - 1, img->h, mc::sdl::kBars) < 1 || share(r + 1, 0, img->w, img->h, mc::sdl::kBars) < 1))
                 fail("the side bars are not all bar colour");
-            if (t >= 1 && (share(0, 0, img->w, t - 1, mc::sdl::kBars) < 1 || share(0, b + 1, img->w, img->h, mc::sdl::kBars) < 1))
+            if (t >= 1 &&
+                (share(0, 0, img->w, t - 1, mc::sdl::kBars) < 1 || share(0, b + 1, img->w, img->h, mc::sdl::kBars) < 1))
                 fail("the top and bottom bars are not all bar colour");
             continue;
         }
@@ -90,8 +93,8 @@ int main(int argc, char** argv) {
         }
         const double L = *l, T = *t, R = *r, B = *b;
         i += 4;
-        const std::string where = " [" + std::to_string(L) + " " + std::to_string(T) + " " + std::to_string(R) +
-                                  " " + std::to_string(B) + "]";
+        const std::string where = " [" + std::to_string(L) + " " + std::to_string(T) + " " + std::to_string(R) + " " +
+                                  std::to_string(B) + "]";
         if (what == "colour") {
             if (i + 2 >= argc) {
                 fail("colour needs RRGGBB SHARE");
@@ -108,8 +111,8 @@ int main(int argc, char** argv) {
             i += 2;
             // The file gives RRGGBB; colours here keep red in the low byte.
             const uint32_t c = static_cast<uint32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-            const double s = share(toImage(L, box.left), toImage(T, box.top), toImage(R, box.left),
-                                   toImage(B, box.top), c);
+            const double s =
+                share(toImage(L, box.left), toImage(T, box.top), toImage(R, box.left), toImage(B, box.top), c);
             if (s < *want) fail("box shows " + std::to_string(s) + " of " + argv[i - 1] + where);
         } else if (what == "card") {
             // The inner part of the box: the card's face and its word.
@@ -118,8 +121,8 @@ int main(int argc, char** argv) {
                                    toImage(R - w * 0.2, box.left), toImage(B - h * 0.2, box.top), mc::sdl::kBackground);
             if (s != 0) fail("card box shows background" + where);
         } else {
-            const double s = share(toImage(L, box.left), toImage(T, box.top), toImage(R, box.left),
-                                   toImage(B, box.top), mc::sdl::kBackground);
+            const double s = share(toImage(L, box.left), toImage(T, box.top), toImage(R, box.left), toImage(B, box.top),
+                                   mc::sdl::kBackground);
             if (s < 1) fail("strip is not plain background" + where);
         }
     }

@@ -25,7 +25,8 @@ int main() {
     for (uint64_t i = 0; i < 10000; ++i) {
         std::printf("%s\n", formatNumber(static_cast<double>(bits() % 192000) / 100.0).c_str());
         std::printf("%s\n", formatNumber(static_cast<double>(bits() % 100000) / 60.0).c_str());
-        std::printf("%s\n", formatNumber(std::ldexp(static_cast<double>(bits() >> 11), -static_cast<int>(i % 80))).c_str());
+        std::printf("%s\n",
+                    formatNumber(std::ldexp(static_cast<double>(bits() >> 11), -static_cast<int>(i % 80))).c_str());
     }
     const char alphabet[] = "0123456789.e-+E";
     for (int i = 0; i < 10000; ++i) {

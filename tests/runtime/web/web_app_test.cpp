@@ -74,15 +74,18 @@ TEST(WebApp, AScriptPlayedFrameByFrameTracesAsTheHeadlessRun) {
         uint64_t seed = 0;
     };
     const Case cases[] = {
-        {"the demo visit", "# a visit\nframes 200\nframes 10\ntap obj_maths_button\nframes 20\ntap obj_back_menu\n"
-                           "frames 20\ndump\n"},
+        {"the demo visit",
+         "# a visit\nframes 200\nframes 10\ntap obj_maths_button\nframes 20\ntap obj_back_menu\n"
+         "frames 20\ndump\n"},
         {"taps by point and a shot", "frames 210\ntap 240 385\nframes 60\nshot a.png\ntap 96 96\nframes 5\ndump\n"},
-        {"a drag and moves", "goto rm_capital_small_01\nframes 30\npress obj_small_pencil_a\nmove 500 500\n"
-                             "move obj_small_shadow_a\nrelease obj_small_shadow_a\nframes 60\ndump obj_small_pencil_a\n"},
-        {"a stroke on the pad", "goto rm_c_animals_01\nframes 70\npress 400 500\nmove 1400 500\nrelease 1400 500\n"
-                                "frames 0\nframes 10\ndump\n"},
-        {"ads on android, a seed", "frames 5\nad {\"type\":\"AdMob\",\"event\":\"Interstitial_onAdLoaded\"}\nframes 300\n",
-         "android", 42},
+        {"a drag and moves",
+         "goto rm_capital_small_01\nframes 30\npress obj_small_pencil_a\nmove 500 500\n"
+         "move obj_small_shadow_a\nrelease obj_small_shadow_a\nframes 60\ndump obj_small_pencil_a\n"},
+        {"a stroke on the pad",
+         "goto rm_c_animals_01\nframes 70\npress 400 500\nmove 1400 500\nrelease 1400 500\n"
+         "frames 0\nframes 10\ndump\n"},
+        {"ads on android, a seed",
+         "frames 5\nad {\"type\":\"AdMob\",\"event\":\"Interstitial_onAdLoaded\"}\nframes 300\n", "android", 42},
         {"an unknown screen", "goto rm_nowhere\nframes 3\n"},
         {"a script error after frames", "frames 12\ntap obj_not_here\nframes 5\n"},
         {"a bad line", "frames 2\nflap 1 2\n"},
@@ -165,9 +168,10 @@ TEST(WebApp, AFrameThatChangesNothingDrawsNothing) {
 }
 
 TEST(WebApp, ThePadsPixelsGoUpWholeOnceThenWhereTheyChanged) {
-    const Played p = inPage("goto rm_c_animals_01\nframes 70\npress 400 500\nmove 420 500\nrelease 420 500\n"
-                            "frames 10\n",
-                            "web", 0, 1);
+    const Played p = inPage(
+        "goto rm_c_animals_01\nframes 70\npress 400 500\nmove 420 500\nrelease 420 500\n"
+        "frames 10\n",
+        "web", 0, 1);
     ASSERT_EQ(p.state, WebApp::ScriptState::Done);
     const auto& up = page().uploads;
     ASSERT_GE(up.size(), 2u);

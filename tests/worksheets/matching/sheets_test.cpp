@@ -47,45 +47,73 @@ TEST(MatchingSheets, DepthsByTypeOrAsTheScreenPlacesThem) {
 TEST(MatchingSheets, WhatEachPressAndReleaseSaysAndStops) {
     const std::vector<Sequence> cases = {
         // Small letters speak only while held: the release stops all, once a piece.
-        {"small letter tapped", "rm_capital_small_01",
-         {{2, "press obj_small_pencil_a"}, {3, "release 1800 1000"}}, 5,
+        {"small letter tapped",
+         "rm_capital_small_01",
+         {{2, "press obj_small_pencil_a"}, {3, "release 1800 1000"}},
+         5,
          {"2 play snd_alphabet_a 0", "3 stop_all", "3 stop_all", "3 stop_all"}},
-        {"capital card tapped: its timer outlives the pieces' stops", "rm_capital_small_01",
-         {{2, "press obj_cap_pencil_a"}, {3, "release obj_cap_pencil_a"}}, 12,
+        {"capital card tapped: its timer outlives the pieces' stops",
+         "rm_capital_small_01",
+         {{2, "press obj_cap_pencil_a"}, {3, "release obj_cap_pencil_a"}},
+         12,
          {"2 stop_all", "3 stop_all", "3 stop_all", "3 stop_all", "13 play snd_alphabet_a 0"}},
-        {"a press on a piece leaves the capital's letter, the release cuts it", "rm_capital_small_01",
-         {{2, "press obj_cap_pencil_a"}, {3, "release obj_cap_pencil_a"}, {14, "press obj_small_pencil_b"},
+        {"a press on a piece leaves the capital's letter, the release cuts it",
+         "rm_capital_small_01",
+         {{2, "press obj_cap_pencil_a"},
+          {3, "release obj_cap_pencil_a"},
+          {14, "press obj_small_pencil_b"},
           {16, "release 1800 1000"}},
          2,
          {"2 stop_all", "3 stop_all", "3 stop_all", "3 stop_all", "13 play snd_alphabet_a 0",
           "14 play snd_alphabet_b 0", "16 stop_all", "16 stop_all", "16 stop_all"}},
-        {"two releases on a capital card give one letter", "rm_capital_small_01",
-         {{2, "tap obj_cap_pencil_b"}, {8, "tap obj_cap_pencil_b"}}, 12,
+        {"two releases on a capital card give one letter",
+         "rm_capital_small_01",
+         {{2, "tap obj_cap_pencil_b"}, {8, "tap obj_cap_pencil_b"}},
+         12,
          {"2 stop_all", "3 stop_all", "3 stop_all", "3 stop_all", "8 stop_all", "9 stop_all", "9 stop_all",
           "9 stop_all", "19 play snd_alphabet_b 0"}},
-        {"a letter shadow stops all and speaks at its press, its release stops nothing", "rm_eng_shadow_match_01",
-         {{2, "press obj_eng_shadow_main_a"}, {2, "scale obj_eng_shadow_main_a 0.8 0.8"}, {3, "release 1800 1000"},
+        {"a letter shadow stops all and speaks at its press, its release stops nothing",
+         "rm_eng_shadow_match_01",
+         {{2, "press obj_eng_shadow_main_a"},
+          {2, "scale obj_eng_shadow_main_a 0.8 0.8"},
+          {3, "release 1800 1000"},
           {3, "scale obj_eng_shadow_main_a 0.6 0.6"}},
-         5, {"2 stop_all", "2 play snd_alphabet_a 0"}},
-        {"a phonics picture cuts what plays, then says its word", "rm_work_phonics_13",
-         {{2, "tap obj_work_phonics_y"}, {14, "press obj_work_phonics_zebra"}, {15, "release 1800 1000"}}, 20,
+         5,
+         {"2 stop_all", "2 play snd_alphabet_a 0"}},
+        {"a phonics picture cuts what plays, then says its word",
+         "rm_work_phonics_13",
+         {{2, "tap obj_work_phonics_y"}, {14, "press obj_work_phonics_zebra"}, {15, "release 1800 1000"}},
+         20,
          {"2 stop_all", "13 play snd_alphabet_y 0", "14 stop_all", "14 play snd_zebra 0"}},
-        {"the yarn says its word over the letter", "rm_work_phonics_13",
-         {{2, "tap obj_work_phonics_y"}, {14, "press obj_work_phonics_yarn"}, {15, "release 1800 1000"}}, 5,
+        {"the yarn says its word over the letter",
+         "rm_work_phonics_13",
+         {{2, "tap obj_work_phonics_y"}, {14, "press obj_work_phonics_yarn"}, {15, "release 1800 1000"}},
+         5,
          {"2 stop_all", "13 play snd_alphabet_y 0", "14 play snd_yarn 0"}},
-        {"an answer tile cuts what plays and says itself; the right drop clicks", "rm_add_sub_02",
-         {{2, "press obj_work_add_sub_box_4"}, {3, "release 1800 1000"}, {5, "press obj_work_add_sub_box_3"},
-          {6, "move obj_work_add_sub_question_box_3"}, {7, "release obj_work_add_sub_question_box_3"}},
-         2, {"2 stop_all", "2 play snd_num_4 0", "5 stop_all", "5 play snd_num_3 0", "7 play snd_button 0"}},
-        {"a sign tile says its sign", "rm_add_sub_G_L_01",
-         {{2, "press obj_work_add_sub_grater_than"}, {3, "release 1800 1000"}}, 2,
+        {"an answer tile cuts what plays and says itself; the right drop clicks",
+         "rm_add_sub_02",
+         {{2, "press obj_work_add_sub_box_4"},
+          {3, "release 1800 1000"},
+          {5, "press obj_work_add_sub_box_3"},
+          {6, "move obj_work_add_sub_question_box_3"},
+          {7, "release obj_work_add_sub_question_box_3"}},
+         2,
+         {"2 stop_all", "2 play snd_num_4 0", "5 stop_all", "5 play snd_num_3 0", "7 play snd_button 0"}},
+        {"a sign tile says its sign",
+         "rm_add_sub_G_L_01",
+         {{2, "press obj_work_add_sub_grater_than"}, {3, "release 1800 1000"}},
+         2,
          {"2 stop_all", "2 play snd_grater_than 0"}},
         // The shape that a match brings does not handle that release: its
         // sound plays on until the next one.
-        {"a shape's release stops all; the next shape's sound plays on", "rm_shapes_shadow_01",
-         {{30, "press obj_SM_arrow"}, {31, "move obj_shadow_arrow"}, {32, "release obj_shadow_arrow"},
+        {"a shape's release stops all; the next shape's sound plays on",
+         "rm_shapes_shadow_01",
+         {{30, "press obj_SM_arrow"},
+          {31, "move obj_shadow_arrow"},
+          {32, "release obj_shadow_arrow"},
           {60, "tap 1800 1000"}},
-         2, {"32 stop_all", "32 play snd_work_open_shape 0", "61 stop_all"}},
+         2,
+         {"32 stop_all", "32 play snd_work_open_shape 0", "61 stop_all"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,8 +129,16 @@ TEST(MatchingSheets, AShapeGrowsInATwentiethOfTheWayAtEachStepAndNeverReachesOne
         double above, below;  // the drawn scale lies strictly between
     };
     const Case cases[] = {
-        {1, 0.0499999, 0.0500001}, {2, 0.0974999, 0.0975001}, {3, 0.142624, 0.142626}, {13, 0, 0.5},
-        {14, 0.5, 1},  {44, 0, 0.9}, {45, 0.9, 1}, {89, 0, 0.99}, {90, 0.99, 1}, {3000, 0.99, 1},
+        {1, 0.0499999, 0.0500001},
+        {2, 0.0974999, 0.0975001},
+        {3, 0.142624, 0.142626},
+        {13, 0, 0.5},
+        {14, 0.5, 1},
+        {44, 0, 0.9},
+        {45, 0.9, 1},
+        {89, 0, 0.99},
+        {90, 0.99, 1},
+        {3000, 0.99, 1},
     };
     for (const auto& k : cases) {
         Harness h(app());
@@ -133,8 +169,8 @@ TEST(MatchingSheets, AChainBringsEachShapeToTheMiddleUntilItsEnd) {
         EXPECT_EQ(s->y, 544);
         const Item* target = h.world().first(dynamic_cast<const DragToMatch*>(s)->row().target);
         ASSERT_NE(target, nullptr);
-        h.run(std::string("press ") + shape + "\nmove " + std::to_string(target->x) + " " +
-              std::to_string(target->y) + "\nrelease 1800 1000\nframes 30");
+        h.run(std::string("press ") + shape + "\nmove " + std::to_string(target->x) + " " + std::to_string(target->y) +
+              "\nrelease 1800 1000\nframes 30");
         EXPECT_FALSE(h.world().exists(shape));
     }
     EXPECT_TRUE(h.world().exists("obj_SM_trangle_dummy"));
@@ -209,8 +245,7 @@ TEST(MatchingSheets, LeavingBySheetsHomeButtonFillsNothing) {
     const Case cases[] = {
         {"rm_capital_small_05", "obj_small_pencil_m", "obj_eng_work_menu", "rm_eng_work_menu"},
         {"rm_work_phonics_02", "obj_work_phonics_cat", "obj_eng_work_menu", "rm_eng_work_menu"},
-        {"rm_add_sub_sbutraction_04", "obj_work_add_sub_box_4", "obj_work_maths_add_sub_menu",
-         "rm_maths_add_sub_menu"},
+        {"rm_add_sub_sbutraction_04", "obj_work_add_sub_box_4", "obj_work_maths_add_sub_menu", "rm_maths_add_sub_menu"},
         {"rm_eng_shadow_match_03", "obj_eng_shadow_main_i", "obj_eng_work_menu", "rm_eng_work_menu"},
         {"rm_shapes_shadow_03", "obj_SM_rhombus", "obj_maths_worksheets_menu", "rm_maths_worksheets_menu"},
     };

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "content/builder.h"
+#include "kit/drag.h"
 #include "tests/support/harness.h"
 #include "tests/support/sequence.h"
-#include "kit/drag.h"
 
 namespace mc::test {
 

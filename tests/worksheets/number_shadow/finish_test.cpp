@@ -54,8 +54,9 @@ TEST_P(NumberShadowSolve, FillsEachSilhouetteThenCheersAndOpensAScreenOfTheSet) 
                                  sf + "create " + filledNumeralKind(n) + " " + at(x, kSilhouetteY) + " 0",
                                  sf + "play " + numberShadowSound(n) + " 0 false"});
         if (c == 3)
-            want.insert(want.end(), {sf + "create obj_num_shadow_Next_Room " + at(x + kDropDx, kSilhouetteY + kDropDy) + " 0",
-                                     sf + "play snd_yeah 0 false"});
+            want.insert(want.end(),
+                        {sf + "create obj_num_shadow_Next_Room " + at(x + kDropDx, kSilhouetteY + kDropDy) + " 0",
+                         sf + "play snd_yeah 0 false"});
     }
     EXPECT_EQ(events(h), want);
     h.clear();
@@ -159,11 +160,7 @@ TEST(NumberShadowSet, TheBackButtonAndTheAdvanceInOneFrameTheLastRequestWins) {
         int64_t opensAfter;
         bool menu;
     } cases[] = {
-        {1, 20, true},
-        {80, 99, true},
-        {81, 100, true},
-        {82, 100, false},
-        {99, 100, false},
+        {1, 20, true}, {80, 99, true}, {81, 100, true}, {82, 100, false}, {99, 100, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.releasedAfter);

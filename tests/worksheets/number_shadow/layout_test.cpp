@@ -20,10 +20,8 @@ TEST(NumberShadowLayouts, RowsReadAsTheSheetsShowThem) {
         int screen;
         std::array<int, 4> silhouettes, pieces;
     } cases[] = {
-        {1, {1, 2, 3, 4}, {4, 1, 2, 3}},
-        {17, {19, 29, 38, 48}, {19, 29, 38, 48}},
-        {21, {99, 98, 97, 96}, {96, 97, 98, 99}},
-        {39, {19, 29, 38, 48}, {48, 29, 38, 19}},
+        {1, {1, 2, 3, 4}, {4, 1, 2, 3}},          {17, {19, 29, 38, 48}, {19, 29, 38, 48}},
+        {21, {99, 98, 97, 96}, {96, 97, 98, 99}}, {39, {19, 29, 38, 48}, {48, 29, 38, 19}},
         {40, {16, 17, 18, 29}, {29, 17, 16, 18}},
     };
     for (const auto& c : cases) {
@@ -87,8 +85,8 @@ TEST_P(NumberShadowScreen, LaysOutItsRowInFrame15) {
     std::vector<std::string> want = {"0 screen " + screen(row.screen), "0 create obj_num_shadow_ctrl 960 84 0",
                                      "0 create obj_maths_worksheets_menu 96 96 0"};
     for (int c = 0; c < 4; ++c)
-        want.push_back("15 create obj_num_shadow_" + std::to_string(row.silhouettes[c]) + " " + at(kX[c], kSilhouetteY) +
-                       " 0");
+        want.push_back("15 create obj_num_shadow_" + std::to_string(row.silhouettes[c]) + " " +
+                       at(kX[c], kSilhouetteY) + " 0");
     for (int c = 0; c < 4; ++c)
         want.push_back("15 create obj_num_shadow_color_" + std::to_string(row.pieces[c]) + " " + at(kX[c], kPieceY) +
                        " 0");

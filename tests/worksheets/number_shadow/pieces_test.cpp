@@ -55,18 +55,53 @@ TEST(NumberShadowPiece, ADropTestsWhereTheLastStepPutTheNumeral) {
     const Where away = [](const Box&) { return Point{960, 600}; };
     const Case cases[] = {
         {"on its silhouette's middle", middle, middle, true, {}},
-        {"just inside the top left of its box", [](const Box& b) { return Point{b.left + 1, b.top + 1}; },
-         [](const Box& b) { return Point{b.left + 1, b.top + 1}; }, true, {}},
-        {"just inside the bottom right of its box", [](const Box& b) { return Point{b.right - 1, b.bottom - 1}; },
-         [](const Box& b) { return Point{b.right - 1, b.bottom - 1}; }, true, {}},
-        {"just past the right of its box", [](const Box& b) { return Point{b.right + 1, kSilhouetteY}; },
-         [](const Box& b) { return Point{b.right + 1, kSilhouetteY}; }, false, {}},
+        {"just inside the top left of its box",
+         [](const Box& b) {
+             return Point{b.left + 1, b.top + 1};
+         },
+         [](const Box& b) {
+             return Point{b.left + 1, b.top + 1};
+         },
+         true,
+         {}},
+        {"just inside the bottom right of its box",
+         [](const Box& b) {
+             return Point{b.right - 1, b.bottom - 1};
+         },
+         [](const Box& b) {
+             return Point{b.right - 1, b.bottom - 1};
+         },
+         true,
+         {}},
+        {"just past the right of its box",
+         [](const Box& b) {
+             return Point{b.right + 1, kSilhouetteY};
+         },
+         [](const Box& b) {
+             return Point{b.right + 1, kSilhouetteY};
+         },
+         false,
+         {}},
         {"moved onto it, released away", middle, away, true, {}},
         {"moved away, released onto it", away, middle, false, {}},
-        {"on another number's silhouette", [](const Box&) { return Point{kX[1], kSilhouetteY}; },
-         [](const Box&) { return Point{kX[1], kSilhouetteY}; }, false, {}},
-        {"over the back button, which clicks", [](const Box&) { return Point{kBackX, kBackY}; },
-         [](const Box&) { return Point{kBackX, kBackY}; }, false, {"play snd_button 0 false"}},
+        {"on another number's silhouette",
+         [](const Box&) {
+             return Point{kX[1], kSilhouetteY};
+         },
+         [](const Box&) {
+             return Point{kX[1], kSilhouetteY};
+         },
+         false,
+         {}},
+        {"over the back button, which clicks",
+         [](const Box&) {
+             return Point{kBackX, kBackY};
+         },
+         [](const Box&) {
+             return Point{kBackX, kBackY};
+         },
+         false,
+         {"play snd_button 0 false"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,9 +118,9 @@ TEST(NumberShadowPiece, ADropTestsWhereTheLastStepPutTheNumeral) {
             want.insert(want.end(), {"18 destroy obj_num_shadow_color_1", "18 destroy obj_num_shadow_1",
                                      "18 create obj_num_shadow_dummy_1 237 352 0", "18 play snd_num_1 0 false"});
         EXPECT_EQ(events(h), want);
-        std::vector<std::string> items = {"obj_num_shadow_1 237 352",       "obj_num_shadow_2 716 352",
-                                          "obj_num_shadow_3 1202 352",      "obj_num_shadow_4 1682 352",
-                                          "obj_num_shadow_color_4 237 843", "obj_num_shadow_color_1 716 843",
+        std::vector<std::string> items = {"obj_num_shadow_1 237 352",        "obj_num_shadow_2 716 352",
+                                          "obj_num_shadow_3 1202 352",       "obj_num_shadow_4 1682 352",
+                                          "obj_num_shadow_color_4 237 843",  "obj_num_shadow_color_1 716 843",
                                           "obj_num_shadow_color_2 1202 843", "obj_num_shadow_color_3 1682 843"};
         if (c.hit) {
             std::erase(items, "obj_num_shadow_1 237 352");
@@ -125,7 +160,6 @@ TEST(NumberShadowPiece, AFingerDownBeforeTheLayoutGrabsNothing) {
     EXPECT_TRUE(h.world().exists(filledNumeralKind(1))) << "a fresh press grabs";
 }
 
-
 // Every number, the ones no screen shows too: its numeral matches its own
 // silhouette only, which leaves its own filled numeral in one shared box,
 // saying its own number.
@@ -146,10 +180,9 @@ TEST(NumberShadowPiece, EveryNumberFillsAndSaysItselfAndNoOther) {
         const Box box = piece->box();
         h.clear();
         h.run("release 960 900");
-        const std::vector<std::string> want = {"2 destroy " + numberShadowPieceKind(n),
-                                               "2 destroy " + numberSilhouetteKind(n),
-                                               "2 create " + filledNumeralKind(n) + " 500 300 0",
-                                               "2 play snd_num_" + std::to_string(n) + " 0 false"};
+        const std::vector<std::string> want = {
+            "2 destroy " + numberShadowPieceKind(n), "2 destroy " + numberSilhouetteKind(n),
+            "2 create " + filledNumeralKind(n) + " 500 300 0", "2 play snd_num_" + std::to_string(n) + " 0 false"};
         EXPECT_EQ(events(h), want);
         const Item* filled = w.first(filledNumeralKind(n));
         ASSERT_NE(filled, nullptr);

@@ -189,7 +189,8 @@ TEST(PraiseSounds, ARightCardPicksTheListEntryTheGeneratorGives) {
     auto content = oneCard("obj_alphabet_quiz_main_m");
     Harness h(*content, "linux", 7);
     h.run("goto test");
-    const std::set<int> heard = praiseDraws(h, "press obj_alphabet_quiz_main_m\nrelease 1900 1060", PraiseSounds::quiz, 60);
+    const std::set<int> heard =
+        praiseDraws(h, "press obj_alphabet_quiz_main_m\nrelease 1900 1060", PraiseSounds::quiz, 60);
     EXPECT_EQ(heard.size(), 5u);
 }
 

@@ -12,9 +12,9 @@
 
 #include "app/buttons.h"
 #include "content/content.h"
+#include "kit/random_advance.h"
 #include "tests/support/sequence.h"
 #include "worksheets/quiz/quiz.h"
-#include "kit/random_advance.h"
 
 namespace mc::test {
 

@@ -49,21 +49,39 @@ struct ReleaseCase {
 TEST(SequenceBalloons, EachReleaseRunsItsStepsInOrderInItsFrame) {
     const ReleaseCase cases[] = {
         // The number is said once the answer card stands in the gap.
-        {"NumberAnswer", "rmsequence1", 5, "obj_work_balloon_03", 1,
+        {"NumberAnswer",
+         "rmsequence1",
+         5,
+         "obj_work_balloon_03",
+         1,
          {"play snd_blast 0", "destroy obj_work_balloon_03", "destroy obj_work_num_seq_Questionmark",
           "create obj_work_num_seq_next_room", "create obj_work_num_seq_3", "play snd_num_3 0"},
          false},
         // The letter is said before the question mark goes; the card comes
         // before the advance.
-        {"LetterAnswer", "rm_alphabet_sequence_01", 10, "obj_alpha_seq_balloon_c", 1,
+        {"LetterAnswer",
+         "rm_alphabet_sequence_01",
+         10,
+         "obj_alpha_seq_balloon_c",
+         1,
          {"play snd_blast 0", "play snd_alphabet_c 0", "destroy obj_alpha_seq_balloon_c",
           "destroy obj_work_alpha_seq_Questionmark", "create obj_work_alpha_seq_c",
           "create obj_work_alpha_seq_next_room"},
          false},
-        {"Decoy", "rmsequence1", 5, "obj_work_balloon_16_dummy", 1,
-         {"play snd_blast 0", "destroy obj_work_balloon_16_dummy"}, false},
-        {"WrongThreeTimes", "rm_alphabet_sequence_01", 10, "obj_alpha_seq_balloon_y_wrong", 3,
-         {"play snd_no 10"}, true},
+        {"Decoy",
+         "rmsequence1",
+         5,
+         "obj_work_balloon_16_dummy",
+         1,
+         {"play snd_blast 0", "destroy obj_work_balloon_16_dummy"},
+         false},
+        {"WrongThreeTimes",
+         "rm_alphabet_sequence_01",
+         10,
+         "obj_alpha_seq_balloon_y_wrong",
+         3,
+         {"play snd_no 10"},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

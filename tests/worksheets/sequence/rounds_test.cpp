@@ -9,9 +9,9 @@
 #include <set>
 
 #include "content/content.h"
+#include "kit/random_advance.h"
 #include "tests/support/harness.h"
 #include "worksheets/sequence/puzzles.h"
-#include "kit/random_advance.h"
 
 namespace mc::test {
 
@@ -99,8 +99,8 @@ Puzzle readRow(const RoundLayout& row, Piece (*piece)(const std::string&), size_
     return p;
 }
 
-std::map<std::string, Puzzle> readAll(const SequenceRounds& rounds, Piece (*piece)(const std::string&),
-                                      size_t balloons, const std::vector<std::string>& screens) {
+std::map<std::string, Puzzle> readAll(const SequenceRounds& rounds, Piece (*piece)(const std::string&), size_t balloons,
+                                      const std::vector<std::string>& screens) {
     std::map<std::string, Puzzle> out;
     for (const auto& row : rounds.layout) {
         EXPECT_TRUE(out.emplace(row.screen, readRow(row, piece, balloons)).second) << row.screen << " twice";
@@ -208,8 +208,8 @@ struct SetCase {
 // Pops each screen's answer balloon, as a child would, and waits.
 TEST(SequenceScreens, PoppingEachAnswerFillsTheGapAndOpensAScreenOfTheSet) {
     const SetCase sets[] = {
-        {"numbers", &kNumberScreens, numberSequenceRounds, numberPiece, kNumberQuestion,
-         "obj_work_num_seq_next_room", 5, 65, true},
+        {"numbers", &kNumberScreens, numberSequenceRounds, numberPiece, kNumberQuestion, "obj_work_num_seq_next_room",
+         5, 65, true},
         {"letters", &kLetterScreens, alphabetSequenceRounds, letterPiece, kLetterQuestion,
          "obj_work_alpha_seq_next_room", 10, 100, false},
     };
@@ -233,9 +233,12 @@ TEST(SequenceScreens, PoppingEachAnswerFillsTheGapAndOpensAScreenOfTheSet) {
             const double gx = gap->x, gy = gap->y;
             h.run("tap " + *balloon);
             EXPECT_FALSE(h.world().exists(set.question));
-            EXPECT_TRUE(std::any_of(h.world().items().begin(), h.world().items().end(), [&](const auto& it) {
-                return it->alive() && it->kindName() == answer->card && it->x == gx && it->y == gy;
-            })) << "the gap is not filled with " << answer->card;
+            EXPECT_TRUE(std::any_of(h.world().items().begin(), h.world().items().end(),
+                                    [&](const auto& it) {
+                                        return it->alive() && it->kindName() == answer->card && it->x == gx &&
+                                               it->y == gy;
+                                    }))
+                << "the gap is not filled with " << answer->card;
             EXPECT_EQ(h.world().count(set.advance), 1);
 
             h.frames(set.moveOn - 1);

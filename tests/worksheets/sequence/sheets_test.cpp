@@ -73,30 +73,51 @@ const std::vector<Sequence>& sequences() {
     static const std::vector<Sequence> s = {
         // Number cards: a release cuts every sound, the number comes 10
         // frames after the last release; a press cuts nothing.
-        {"NumberCardCutsTheInstruction", "rmsequence1", {{6, "release obj_work_num_seq_1"}}, 12,
+        {"NumberCardCutsTheInstruction",
+         "rmsequence1",
+         {{6, "release obj_work_num_seq_1"}},
+         12,
          {"6 stop_all", "16 play snd_num_1 1"}},
-        {"TwoReleasesFiveApartSpeakOnce", "rmsequence1",
-         {{6, "release obj_work_num_seq_2"}, {11, "release obj_work_num_seq_2"}}, 12,
+        {"TwoReleasesFiveApartSpeakOnce",
+         "rmsequence1",
+         {{6, "release obj_work_num_seq_2"}, {11, "release obj_work_num_seq_2"}},
+         12,
          {"6 stop_all", "11 stop_all", "21 play snd_num_2 1"}},
-        {"CardPressedAndSlidOffSaysNothing", "rmsequence1",
-         {{6, "press obj_work_num_seq_2"}, {6, "scale obj_work_num_seq_2 1.3 1.3"}, {7, "move 960 60"},
-          {7, "scale obj_work_num_seq_2 1 1"}, {8, "release 960 60"}},
-         20, {}},
-        {"AnswerCardCutsTheBalloonsNumber", "rmsequence1",
-         {{7, "release obj_work_balloon_03"}, {9, "release obj_work_num_seq_3"}}, 12,
+        {"CardPressedAndSlidOffSaysNothing",
+         "rmsequence1",
+         {{6, "press obj_work_num_seq_2"},
+          {6, "scale obj_work_num_seq_2 1.3 1.3"},
+          {7, "move 960 60"},
+          {7, "scale obj_work_num_seq_2 1 1"},
+          {8, "release 960 60"}},
+         20,
+         {}},
+        {"AnswerCardCutsTheBalloonsNumber",
+         "rmsequence1",
+         {{7, "release obj_work_balloon_03"}, {9, "release obj_work_num_seq_3"}},
+         12,
          {"7 play snd_blast 0", "7 play snd_num_3 0", "9 stop_all", "19 play snd_num_3 1"}},
         // The three cards stop everything as the solved screen goes.
-        {"SolvedScreenEndsInSilence", "rmsequence1", {{7, "release obj_work_balloon_03"}}, 66,
+        {"SolvedScreenEndsInSilence",
+         "rmsequence1",
+         {{7, "release obj_work_balloon_03"}},
+         66,
          {"7 play snd_blast 0", "7 play snd_num_3 0", "72 stop_all", "72 stop_all", "72 stop_all",
           "0 play snd_complete_the_pattern 1"}},
         // Nothing of the letter set stops a sound, on input or at its end.
-        {"LetterSetStopsNothing", "rm_alphabet_sequence_01",
-         {{11, "release obj_alpha_seq_balloon_y_wrong"}, {12, "release obj_alpha_seq_balloon_y_wrong"},
-          {13, "release obj_alpha_seq_balloon_c"}, {14, "release obj_alpha_seq_balloon_u_wrong"}},
+        {"LetterSetStopsNothing",
+         "rm_alphabet_sequence_01",
+         {{11, "release obj_alpha_seq_balloon_y_wrong"},
+          {12, "release obj_alpha_seq_balloon_y_wrong"},
+          {13, "release obj_alpha_seq_balloon_c"},
+          {14, "release obj_alpha_seq_balloon_u_wrong"}},
          100,
          {"11 play snd_no 10", "12 play snd_no 10", "13 play snd_blast 0", "13 play snd_alphabet_c 0",
           "14 play snd_no 10", "0 play snd_complete_the_pattern 0"}},
-        {"LetterHomeButtonStopsNothing", "rm_alphabet_sequence_05", {{12, "release obj_eng_work_menu"}}, 20,
+        {"LetterHomeButtonStopsNothing",
+         "rm_alphabet_sequence_05",
+         {{12, "release obj_eng_work_menu"}},
+         20,
          {"12 play snd_button 0"}},
     };
     return s;
@@ -179,8 +200,9 @@ TEST(SequenceSheets, AScreenWithoutARowGetsOnlyTheOpening) {
     EXPECT_EQ(h.world().count("obj_work_alpha_seq_next_room"), 1);
     size_t cards = 0;
     for (const auto& it : h.world().items())
-        cards += it->alive() && (it->kindName().rfind("obj_work_num_seq_", 0) == 0 ||
-                                 it->kindName().rfind("obj_work_alpha_seq_", 0) == 0) &&
+        cards += it->alive() &&
+                 (it->kindName().rfind("obj_work_num_seq_", 0) == 0 ||
+                  it->kindName().rfind("obj_work_alpha_seq_", 0) == 0) &&
                  it->kindName().find("next_room") == std::string::npos;
     EXPECT_EQ(cards, 0u);
 }
