@@ -3,7 +3,7 @@
 // screen opens, the frame loop at 60 a second, and window.mc for tests.
 'use strict';
 (function () {
-  const W = 1920, H = 1080, STEP = 1000 / 60, CATCH_UP = 4;
+  const W = 1920, H = 1080, STEP = 1000 / 60, CATCH_UP = 4, AREA_MARGIN = 2;
   // The screen's own colour under everything, and the bars' (as the desktop).
   const BACKGROUND = '#fbf4e6', BARS = '#000';
   const params = new URLSearchParams(location.search);
@@ -124,10 +124,28 @@
     spriteDef(id, name, w, h, xo, yo, subimages, label) {
       sprites[id] = { name, w, h, xo, yo, subimages: Math.max(1, subimages), label };
     },
-    frameBegin() {
+    // areas: [left, top, right, bottom, ...] of the screen to draw again,
+    // or null for all of it.
+    frameBegin(areas) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.globalCompositeOperation = 'source-over';
+      ctx.save();
+      if (areas) {
+        // Whole rows of device pixels around each area, and a margin for
+        // pictures drawn smaller, whose pixels blend in their neighbours'.
+        // Whole rows: a picture drawn scaled is sampled along a row from
+        // where the row's drawing starts, so part of a row can come out a
+        // shade off the whole row. Then every pixel inside is drawn as a
+        // whole redraw draws it.
+        ctx.beginPath();
+        for (let i = 0; i + 3 < areas.length; i += 4) {
+          const t = Math.max(0, Math.floor(view.top + areas[i + 1] * view.k) - AREA_MARGIN);
+          const b = Math.min(canvas.height, Math.ceil(view.top + areas[i + 3] * view.k) + AREA_MARGIN);
+          if (b > t) ctx.rect(0, t, canvas.width, b - t);
+        }
+        ctx.clip();
+      }
       ctx.fillStyle = BARS;
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
@@ -140,6 +158,7 @@
       for (const s of surfaces.values()) s.shown = false;
     },
     frameEnd() {
+      ctx.restore();
       ctx.restore();
       for (const [serial, s] of surfaces) if (!s.shown) surfaces.delete(serial);
     },
