@@ -21,10 +21,11 @@ const viewports = [
   { width: 1000, height: 700, scale: 1 },
 ];
 
-// Right after a frame (a picture that arrives is drawn by the next one), in
-// one task: the canvas as drawn, then the last frame drawn whole over it;
-// the pixels that differ.
+// Right after a frame, in one task: the canvas as drawn, then the last frame
+// drawn whole over it; the pixels that differ. (Not while a picture that
+// has come is still to be drawn by the next frame.)
 const check = `new Promise((done) => requestAnimationFrame(() => done((() => {
+  if (mc.redrawOwed()) return null;
   const c = mc.canvas, x = c.getContext('2d');
   const drawn = x.getImageData(0, 0, c.width, c.height).data;
   Module._mc_show();
@@ -47,8 +48,8 @@ for (const s of screens) {
         await sleep(100);
       }
       assert.equal(await page.eval('mc.error'), null);
-      assert.ok(seen.length >= 5, `checked ${seen.length} times`);
-      const wrong = seen.filter((c) => c.differ > 0);
+      assert.ok(seen.filter(Boolean).length >= 5, `checked ${seen.filter(Boolean).length} times`);
+      const wrong = seen.filter((c) => c && c.differ > 0);
       assert.deepEqual(wrong, [], `${v.width} x ${v.height} at ${v.scale}: frames that differ from a whole redraw`);
       await page.close();
     }
