@@ -18,25 +18,8 @@ bool Placed::same(const Placed& o) const {
     return false;
 }
 
-// Pairs are the common start and end, and the middle call by call where it
-// kept its length.
 void damage(const std::vector<Placed>& a, const std::vector<Placed>& b, std::vector<PixelRect>& out) {
-    auto pair = [&](const Placed& x, const Placed& y) {
-        if (!x.same(y)) return false;
-        if (!y.change.empty()) out.push_back(y.change);
-        return true;
-    };
-    const size_t n = a.size(), m = b.size();
-    size_t head = 0, tail = 0;
-    while (head < n && head < m && pair(a[head], b[head])) ++head;
-    while (tail < n - head && tail < m - head && pair(a[n - 1 - tail], b[m - 1 - tail])) ++tail;
-    if (n == m) {
-        for (size_t i = head; i < n - tail; ++i)
-            if (!pair(a[i], b[i])) out.push_back(a[i].bounds), out.push_back(b[i].bounds);
-        return;
-    }
-    for (size_t i = head; i < n - tail; ++i) out.push_back(a[i].bounds);
-    for (size_t j = head; j < m - tail; ++j) out.push_back(b[j].bounds);
+    pairedDamage(a, b, out);
 }
 
 }  // namespace mc::sdl

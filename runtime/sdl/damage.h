@@ -7,6 +7,7 @@
 
 #include "runtime/canvas.h"
 #include "runtime/frame_recorder.h"
+#include "runtime/sdl/frame_damage.h"
 
 struct SDL_Texture;
 
@@ -35,10 +36,7 @@ struct Placed {
     bool same(const Placed& o) const;
 };
 
-// Appends to out the rectangles where the pictures of two frames' calls
-// may differ. Calls are paired in order: a pixel that no unpaired call and
-// no pair that differs touches is drawn by the same calls in the same order
-// in both.
+// The damage between two frames' placed calls (pairedDamage).
 void damage(const std::vector<Placed>& before, const std::vector<Placed>& now, std::vector<PixelRect>& out);
 
 }  // namespace mc::sdl

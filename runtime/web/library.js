@@ -2,7 +2,9 @@
 // (page/app.js, window.mcPage), which owns the canvas, the sound and the
 // page's services.
 mergeInto(LibraryManager.library, {
-  mcjs_frame_begin: function () { mcPage.frameBegin(); },
+  mcjs_frame_begin: function (areas, count) {
+    mcPage.frameBegin(count > 0 ? HEAP32.slice(areas >> 2, (areas >> 2) + 4 * count) : null);
+  },
   mcjs_frame_end: function () { mcPage.frameEnd(); },
   mcjs_shot: function (name, length) { mcPage.shot(UTF8ToString(name, length)); },
   mcjs_sprite: function (sprite, sub, x, y, xs, ys, angle, colour, alpha, subtract) {

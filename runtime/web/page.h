@@ -7,7 +7,10 @@
 
 extern "C" {
 // Drawing, in screen pixels; the page scales the 1920 x 1080 screen to fit.
-void mcjs_frame_begin();
+// A frame needs drawing only inside its areas (count rectangles of left, top,
+// right, bottom, right and bottom one past; the page may draw more); with
+// none it draws the whole canvas.
+void mcjs_frame_begin(const int32_t* areas, int count);
 void mcjs_frame_end();
 // Keeps the canvas as it stands, as the picture a script's shot names.
 void mcjs_shot(const char* name, int length);

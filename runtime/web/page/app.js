@@ -3,7 +3,7 @@
 // screen opens, the frame loop at 60 a second, and window.mc for tests.
 'use strict';
 (function () {
-  const W = 1920, H = 1080, STEP = 1000 / 60, CATCH_UP = 4;
+  const W = 1920, H = 1080, STEP = 1000 / 60, CATCH_UP = 4, AREA_MARGIN = 2;
   // The screen's own colour under everything, and the bars' (as the desktop).
   const BACKGROUND = '#fbf4e6', BARS = '#000';
   const params = new URLSearchParams(location.search);
@@ -16,7 +16,7 @@
   const mc = (window.mc = {
     ready: false, done: false, error: null, offlineReady: false, quit: false,
     played: [], shots: {}, canvas,
-    frame: () => 0, screen: () => '', framesDrawn: () => 0,
+    frame: () => 0, screen: () => '', framesDrawn: () => 0, redrawOwed: () => redrawOwed,
   });
   if (scriptUrl !== null) mc.trace = [];
 
@@ -41,52 +41,87 @@
   }
 
   // ---- pictures ------------------------------------------------------------
-  const sprites = [];        // id -> row of the sprite table
-  const pictures = new Map(); // sprite name -> { img, ready, failed, used }
-  const tinted = new Map();
+  // Decoded pictures and their tinted copies are held up to a budget (as
+  // the desktop's): past it the least recently drawn go, never one on the
+  // canvas now or one the screen shown needs.
+  const BUDGET = 48 * 1024 * 1024;
+  const sprites = [];         // id -> row of the sprite table
+  const pictures = new Map(); // sprite name -> { img, ready, failed, used, waited, bytes, tints }
+  let held = 0;               // bytes of the decoded pictures and their tints
+  const onCanvas = new Set(); // the pictures of the last frame drawn
+  let redrawOwed = false;     // a picture came for the canvas since its last whole frame
   let frameCount = 0;
   function picture(name) {
     let p = pictures.get(name);
     if (p) return p;
     const file = index.pictures[name];
-    p = { img: null, ready: false, failed: !file, used: frameCount, promise: Promise.resolve() };
+    p = { img: null, ready: false, failed: !file, used: frameCount, waited: false, bytes: 0, tints: new Map(),
+      promise: Promise.resolve() };
     pictures.set(name, p);
+    // A frame that drew nothing for it is drawn again, whole, when it is
+    // there (or a card).
+    const arrived = () => {
+      if (!p.waited || !mc.ready) return;
+      redrawOwed = true;
+      Module._mc_invalidate();
+    };
     if (file) {
-      p.img = new Image();
-      p.img.src = file;
-      p.promise = p.img.decode().then(() => { p.ready = true; if (mc.ready) Module._mc_invalidate(); },
-        () => { p.failed = true; log('no picture ' + file + ': drawn as a card'); });
+      // An ImageBitmap: its pixels go the moment it is let go.
+      p.promise = fetch(file).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.blob(); })
+        .then((blob) => createImageBitmap(blob))
+        .then((img) => {
+          p.img = img;
+          p.ready = true;
+          p.bytes = img.width * img.height * 4;
+          held += p.bytes;
+          keepToBudget();
+          arrived();
+        }, (e) => { p.failed = true; log('no picture ' + file + ': drawn as a card (' + e + ')'); arrived(); });
     }
     return p;
   }
+  function letGo(name, p) {
+    held -= p.bytes;
+    p.img.close();
+    for (const t of p.tints.values()) { t.width = 0; t.height = 0; }
+    pictures.delete(name);
+  }
+  // Every one of them fetched and decoded, or wait ms gone.
   function preload(names, wait) {
-    const all = names.map((n) => picture(n).promise);
-    return wait ? Promise.race([Promise.all(all), new Promise((r) => setTimeout(r, wait))]) : null;
+    const all = Promise.all(names.map((n) => picture(n).promise));
+    return wait ? Promise.race([all, new Promise((r) => setTimeout(r, wait))]) : all;
   }
   function share(name) {
     return (index.screens && index.screens[name]) || { pictures: [], voice: [] };
   }
   // Before a screen opens: the screens a child reaches next lie near it in
-  // screen order, and the menus are kept too. Pictures no screen near here
-  // shows are let go after a while; a decoded clip stays.
+  // screen order, and the menus are kept too. Over the budget, pictures no
+  // screen near here shows go first; a decoded clip stays.
   let lastScreen = '';
+  let near = new Set();
   function screenOpened(name) {
     if (name === lastScreen) return;
     lastScreen = name;
     const order = index.order || [];
     const at = order.indexOf(name);
-    const near = [name, order[1]];
-    for (const d of [1, -1, 2, 3]) if (at + d >= 0 && at + d < order.length) near.push(order[at + d]);
-    const keep = new Set();
-    for (const s of near) {
+    const screens = [name, order[1]];
+    for (const d of [1, -1, 2, 3]) if (at + d >= 0 && at + d < order.length) screens.push(order[at + d]);
+    near = new Set();
+    for (const s of screens) {
       if (!s) continue;
-      for (const n of share(s).pictures) { keep.add(n); picture(n); }
+      for (const n of share(s).pictures) { near.add(n); picture(n); }
     }
     for (const n of share(name).voice.concat(share(order[at + 1]).voice)) if (page.audio.has(n)) clip(n);
-    for (const [pic, p] of pictures) {
-      if (keep.has(pic) || frameCount - p.used <= 1800) continue;
-      pictures.delete(pic);
-      for (const key of tinted.keys()) if (key.startsWith(pic + '|')) tinted.delete(key);
+  }
+  function keepToBudget() {
+    if (held <= BUDGET) return;
+    const shown = new Set(share(lastScreen).pictures);
+    const spare = [];
+    for (const [name, p] of pictures) if (p.ready && !shown.has(name) && !onCanvas.has(name)) spare.push([name, p]);
+    spare.sort(([a, p], [b, q]) => near.has(a) - near.has(b) || p.used - q.used);
+    for (const [name, p] of spare) {
+      if (held <= BUDGET) break;
+      letGo(name, p);
     }
   }
   // A card's colour by its name, the same every run (and as on the desktop).
@@ -124,10 +159,29 @@
     spriteDef(id, name, w, h, xo, yo, subimages, label) {
       sprites[id] = { name, w, h, xo, yo, subimages: Math.max(1, subimages), label };
     },
-    frameBegin() {
+    // areas: [left, top, right, bottom, ...] of the screen to draw again,
+    // or null for all of it.
+    frameBegin(areas) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.globalCompositeOperation = 'source-over';
+      ctx.save();
+      if (!areas) redrawOwed = false;
+      if (areas) {
+        // Whole rows of device pixels around each area, and a margin for
+        // pictures drawn smaller, whose pixels blend in their neighbours'.
+        // Whole rows: a picture drawn scaled is sampled along a row from
+        // where the row's drawing starts, so part of a row can come out a
+        // shade off the whole row. Then every pixel inside is drawn as a
+        // whole redraw draws it.
+        ctx.beginPath();
+        for (let i = 0; i + 3 < areas.length; i += 4) {
+          const t = Math.max(0, Math.floor(view.top + areas[i + 1] * view.k) - AREA_MARGIN);
+          const b = Math.min(canvas.height, Math.ceil(view.top + areas[i + 3] * view.k) + AREA_MARGIN);
+          if (b > t) ctx.rect(0, t, canvas.width, b - t);
+        }
+        ctx.clip();
+      }
       ctx.fillStyle = BARS;
       ctx.fillRect(0, 0, canvas.width, canvas.height);
       ctx.save();
@@ -138,8 +192,10 @@
       ctx.fillStyle = BACKGROUND;
       ctx.fillRect(0, 0, W, H);
       for (const s of surfaces.values()) s.shown = false;
+      onCanvas.clear();
     },
     frameEnd() {
+      ctx.restore();
       ctx.restore();
       for (const [serial, s] of surfaces) if (!s.shown) surfaces.delete(serial);
     },
@@ -148,7 +204,8 @@
       if (!s || !(s.w > 0 && s.h > 0) || xs === 0 || ys === 0 || !(alpha > 0)) return;
       const p = picture(s.name);
       p.used = frameCount;
-      if (!p.ready && !p.failed) return; // on its way: nothing rather than a card
+      onCanvas.add(s.name);
+      if (!p.ready && !p.failed) { p.waited = true; return; } // on its way: nothing rather than a card
       ctx.save();
       ctx.globalAlpha = Math.min(1, alpha);
       if (subtract) ctx.globalCompositeOperation = 'destination-out';
@@ -157,14 +214,19 @@
       ctx.scale(xs, ys);
       if (p.ready) {
         let n = s.subimages;
-        if (p.img.naturalWidth < n) n = 1;
-        const fw = Math.floor(p.img.naturalWidth / n), fh = p.img.naturalHeight;
+        if (p.img.width < n) n = 1;
+        const fw = Math.floor(p.img.width / n), fh = p.img.height;
         const i = ((sub % n) + n) % n;
         colour &= 0xffffff;
         if (colour !== 0xffffff) {
-          const key = s.name + '|' + i + '|' + colour;
-          let t = tinted.get(key);
-          if (!t) { t = tint(p.img, i * fw, fw, fh, colour); tinted.set(key, t); }
+          const key = i + '|' + colour;
+          let t = p.tints.get(key);
+          if (!t) {
+            t = tint(p.img, i * fw, fw, fh, colour);
+            p.tints.set(key, t);
+            p.bytes += fw * fh * 4;
+            held += fw * fh * 4;
+          }
           ctx.drawImage(t, -s.xo, -s.yo, s.w, s.h);
         } else {
           ctx.drawImage(p.img, i * fw, 0, fw, fh, -s.xo, -s.yo, s.w, s.h);
@@ -356,6 +418,7 @@
   function afterFrames() {
     frameCount = Module._mc_frame_number();
     screenOpened(mc.screen());
+    keepToBudget();
     const order = index.order || [];
     if (scriptUrl === null && (lastScreen === order[0] || lastScreen === order[1])) offerUpdate();
   }
@@ -437,14 +500,15 @@
       .then((text) => {
         if (text.length > 1 << 20) throw new Error('a script of more than 1 MB');
         Module.ccall('mc_set_script', null, ['string'], [text]);
-        // A script can move faster than pictures arrive: the screens it opens
-        // by name, and the first ones, are fetched before it starts.
+        // A script can move faster than pictures arrive: the first screens,
+        // and the screens it opens by name, are fetched before it starts,
+        // screen by screen while half the budget lasts.
         const order = index.order || [];
         const named = [order[0], order[1]];
         for (const m of text.matchAll(/^\s*goto\s+(\w+)/gm)) named.push(m[1]);
-        const names = [];
-        for (const n of named) if (n) names.push(...share(n).pictures);
-        return preload(names, 10000).then(() => requestAnimationFrame(scriptLoop));
+        let all = Promise.resolve();
+        for (const n of named) if (n) all = all.then(() => (held < BUDGET / 2 ? preload(share(n).pictures) : null));
+        return Promise.race([all, new Promise((r) => setTimeout(r, 10000))]).then(() => requestAnimationFrame(scriptLoop));
       });
   }
 
@@ -502,7 +566,7 @@
     printErr: log,
     onRuntimeInitialized() {
       const fonts = document.fonts ? document.fonts.load('48px Andika').catch(() => null) : Promise.resolve();
-      const idx = fetch('assets/index.json').then((r) => r.json()).then((j) => { index = j; index.screens = []; },
+      const idx = fetch('assets/index.json').then((r) => r.json()).then((j) => { index = j; },
         (e) => log('no asset index: pictures are cards and sounds are silent (' + e + ')'));
       Promise.all([fonts, idx]).then(start).catch((e) => {
         mc.error = String(e);

@@ -14,9 +14,10 @@ PageRecord& page() {
 using mc::test::page;
 
 extern "C" {
-void mcjs_frame_begin() {
+void mcjs_frame_begin(const int32_t* areas, int count) {
     ++page().framesDrawn;
     page().sprites = 0;
+    page().areas.assign(areas, areas + 4 * count);
 }
 void mcjs_frame_end() {}
 void mcjs_shot(const char* name, int length) { page().shots.emplace_back(name, static_cast<size_t>(length)); }

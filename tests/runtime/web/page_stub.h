@@ -9,7 +9,8 @@ namespace mc::test {
 
 struct PageRecord {
     int framesDrawn = 0;
-    int sprites = 0;  // in the last frame drawn
+    int sprites = 0;         // in the last frame drawn
+    std::vector<int> areas;  // of the last frame drawn, four numbers each; none: whole
     struct Upload {
         double serial;
         int left, top, right, bottom;

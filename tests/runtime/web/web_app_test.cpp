@@ -1,6 +1,7 @@
 // The browser back end on this machine, the page's calls recorded: a script
 // played a frame at a time gives the headless run's trace byte for byte;
-// the page's pointer is the one pointer; an unchanged frame draws nothing.
+// the page's pointer is the one pointer; an unchanged frame draws nothing,
+// a painted pad only around the stroke.
 #include "runtime/web/web_app.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,31 @@ TEST(WebApp, ThePadsPixelsGoUpWholeOnceThenWhereTheyChanged) {
         if (up[i].serial != up.front().serial) continue;
         EXPECT_LT(area(up[i]), whole / 10) << "upload " << i << " sends more than the stroke";
     }
+}
+
+TEST(WebApp, APaintedPadIsDrawnAgainOnlyAroundTheStroke) {
+    page() = {};
+    WebApp::Options o;
+    o.script = true;
+    WebApp app(content::app(), o);
+    app.setScript("goto rm_c_animals_01\nframes 70\npress 400 500\nmove 420 500\nmove 440 510\nrelease 440 510\n");
+    while (app.world().frameNumber() < 72) app.scriptStep(1);
+    bool covered = false;  // the stroke's way, in some frame
+    for (int drawn = page().framesDrawn; app.scriptStep(1) == WebApp::ScriptState::Running;) {
+        if (page().framesDrawn == drawn) continue;
+        drawn = page().framesDrawn;
+        const auto& a = page().areas;
+        ASSERT_FALSE(a.empty()) << "frame " << app.world().frameNumber() << " drawn whole";
+        int pixels = 0;
+        for (size_t i = 0; i + 3 < a.size(); i += 4) {
+            pixels += (a[i + 2] - a[i]) * (a[i + 3] - a[i + 1]);
+            covered |= a[i] < 420 && a[i + 2] > 440 && a[i + 1] < 500 && a[i + 3] > 510;
+        }
+        EXPECT_LT(pixels, 1920 * 1080 / 20) << "frame " << app.world().frameNumber();
+    }
+    EXPECT_TRUE(covered);
+    app.show();
+    EXPECT_TRUE(page().areas.empty()) << "shown again (a new size): whole";
 }
 
 }  // namespace
