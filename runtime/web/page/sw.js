@@ -6,8 +6,21 @@ const VERSION = '@VERSION@';
 const FILES = @FILES@;
 const CACHE = 'mirtlecove-' + VERSION;
 
+// A few files at a time: the fetches on their way are what the fill holds
+// in memory. One that fails ends the fill and the cache goes, so a version's
+// cache is only ever whole.
+const AT_ONCE = 4;
+function fill(cache) {
+  let next = 0, failed = false;
+  const more = () => {
+    if (failed || next >= FILES.length) return null;
+    return cache.add(FILES[next++]).then(more, (e) => { failed = true; throw e; });
+  };
+  return Promise.all(Array.from({ length: AT_ONCE }, more));
+}
+
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
+  event.waitUntil(caches.open(CACHE).then(fill).catch((e) => caches.delete(CACHE).then(() => { throw e; })));
 });
 
 self.addEventListener('activate', (event) => {
