@@ -327,9 +327,16 @@
   // ---- sound: Web Audio, one voice a channel --------------------------------
   const AudioCtx = window.AudioContext || window.webkitAudioContext;
   const audio = { ctx: null, clips: new Map(), channels: [] };
+  // The voice set's rate: a context at the device's would decode every clip
+  // to twice as many samples or more.
+  const VOICE_RATE = 22050;
   function audioContext() {
     if (!audio.ctx && AudioCtx) {
-      try { audio.ctx = new AudioCtx({ latencyHint: 'interactive' }); } catch (e) { log('no sound: ' + e); }
+      try {
+        audio.ctx = new AudioCtx({ latencyHint: 'interactive', sampleRate: VOICE_RATE });
+      } catch (e) {
+        try { audio.ctx = new AudioCtx({ latencyHint: 'interactive' }); } catch (e2) { log('no sound: ' + e2); }
+      }
     }
     return audio.ctx;
   }
