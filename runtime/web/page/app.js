@@ -96,9 +96,11 @@
   }
   // Before a screen opens: the screens a child reaches next lie near it in
   // screen order, and the menus are kept too. Over the budget, pictures no
-  // screen near here shows go first; a decoded clip stays.
+  // screen near here shows go first. The clips of the screen shown and the
+  // next are decoded before they open, and kept while they are there.
   let lastScreen = '';
   let near = new Set();
+  let voiceNear = new Set();
   function screenOpened(name) {
     if (name === lastScreen) return;
     lastScreen = name;
@@ -111,7 +113,9 @@
       if (!s) continue;
       for (const n of share(s).pictures) { near.add(n); picture(n); }
     }
-    for (const n of share(name).voice.concat(share(order[at + 1]).voice)) if (page.audio.has(n)) clip(n);
+    voiceNear = new Set(share(name).voice.concat(share(order[at + 1]).voice).filter((n) => page.audio.has(n)));
+    for (const n of voiceNear) clip(n);
+    keepClipsToBudget();
   }
   function keepToBudget() {
     if (held <= BUDGET) return;
@@ -340,18 +344,42 @@
     }
     return audio.ctx;
   }
-  // Each clip is fetched and decoded once.
+  // Decoded clips are held up to a budget (as the desktop mixer's): past it
+  // the least recently played go, never one playing or one of the screen
+  // shown or the next; one let go is fetched again (from the offline cache)
+  // when a screen needs it.
+  const CLIP_BUDGET = 16 * 1024 * 1024;
+  let clipsHeld = 0, plays = 0;
   function clip(name) {
     let c = audio.clips.get(name);
     if (c) return c;
-    c = { buffer: null, promise: null };
+    c = { buffer: null, promise: null, bytes: 0, used: 0 };
     const ac = audioContext();
     c.promise = !ac ? Promise.resolve(null) : fetch(index.voice[name])
       .then((r) => { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
       .then((b) => new Promise((res, rej) => ac.decodeAudioData(b, res, rej)))
-      .then((buf) => (c.buffer = buf), (e) => { log('no clip for ' + name + ': ' + e); return null; });
+      .then((buf) => {
+        c.buffer = buf;
+        c.bytes = buf.length * buf.numberOfChannels * 4;
+        clipsHeld += c.bytes;
+        keepClipsToBudget();
+        return buf;
+      }, (e) => { log('no clip for ' + name + ': ' + e); return null; });
     audio.clips.set(name, c);
     return c;
+  }
+  function keepClipsToBudget() {
+    if (clipsHeld <= CLIP_BUDGET) return;
+    const playing = new Set();
+    for (const v of audio.channels) if (v && v.playing) playing.add(v.clip);
+    const spare = [];
+    for (const [name, c] of audio.clips) if (c.buffer && !playing.has(c) && !voiceNear.has(name)) spare.push([name, c]);
+    spare.sort(([, a], [, b]) => a.used - b.used);
+    for (const [name, c] of spare) {
+      if (clipsHeld <= CLIP_BUDGET) break;
+      clipsHeld -= c.bytes;
+      audio.clips.delete(name);
+    }
   }
   function startOn(channel, voice) {
     const ac = audio.ctx;
@@ -370,6 +398,7 @@
     has(name) { return Object.prototype.hasOwnProperty.call(index.voice, name); },
     play(channel, name, loop) {
       const voice = { clip: clip(name), loop, playing: true, source: null };
+      voice.clip.used = ++plays;
       audio.channels[channel] = voice;
       mc.played.push(name);
       if (voice.clip.buffer) startOn(channel, voice);
