@@ -108,25 +108,53 @@ try {
   fs.rmSync(dir, { recursive: true, force: true });
   const tour = screens.filter((_, i) => i % 4 === 0).map((s) => `goto ${s}\nframes 20`).join('\n') + '\ngoto rm_Main_Menu\nframes 120\n';
   // The app's processes are the renderers that start with its page (the
-  // page's and its worker's), in a browser of their own.
-  const fresh = await launch();
-  await fresh.init();
-  await sleep(1000);
-  const others = new Set(fresh.rendererPids());
-  const p = await fresh.newPage({ width: 1280, height: 720 });
-  await p.open(`${server.url}?script=${encodeURIComponent(fresh.give('tour.script', tour))}&fast=1`);
-  await p.waitFor('mc.done === true', { timeout: 300000 });
-  await sleep(2000);
-  const kb = (pid, file, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(fs.readFileSync(`/proc/${pid}/${file}`, 'utf8'))?.[1] ?? 0);
-  const pids = fresh.rendererPids().filter((pid) => !others.has(pid));
-  const pss = pids.map((pid) => kb(pid, 'smaps_rollup', 'Pss') / 1024);
-  const wasm = (await p.eval('Module.HEAP8.length')) / MB;
-  await p.send('Performance.enable');
-  const heap = (await p.send('Performance.getMetrics')).metrics.find((m) => m.name === 'JSHeapTotalSize').value / MB;
-  line(`memory after every section (${screens.length / 4 | 0} screens): the app's renderers, PSS`,
-    `${pss.reduce((a, b) => a + b, 0).toFixed(0)} MB (${pss.map((v) => v.toFixed(0)).join(' + ')}; wasm ${wasm.toFixed(0)}, JS ${heap.toFixed(0)})`, '< 150 MB');
-  await p.close();
-  await fresh.close();
+  // page's and its worker's), in a browser of their own. The tour is a file
+  // of a copy of the web build, so that a later visit's worker, which
+  // fetches what its cache lacks, finds it too.
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-site-'));
+  fs.cpSync(web, site, { recursive: true });
+  fs.writeFileSync(path.join(site, 'tour.script'), tour);
+  const tourServer = await serve({ dir: site });
+  const tourMemory = async (what, profile) => {
+    const fresh = await launch({ profile });
+    await fresh.init();
+    await sleep(1000);
+    const others = new Set(fresh.rendererPids());
+    const p = await fresh.newPage({ width: 1280, height: 720 });
+    await p.open(`${tourServer.url}?script=tour.script&fast=1`);
+    await p.waitFor('mc.done === true', { timeout: 300000 });
+    const error = await p.eval('mc.error && String(mc.error)');
+    if (error) throw new Error(`the tour did not run: ${error}`);
+    await sleep(2000);
+    const kb = (pid, file, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(fs.readFileSync(`/proc/${pid}/${file}`, 'utf8'))?.[1] ?? 0);
+    const pids = fresh.rendererPids().filter((pid) => !others.has(pid));
+    const pss = pids.map((pid) => kb(pid, 'smaps_rollup', 'Pss') / 1024);
+    const wasm = (await p.eval('Module.HEAP8.length')) / MB;
+    await p.send('Performance.enable');
+    const heap = (await p.send('Performance.getMetrics')).metrics.find((m) => m.name === 'JSHeapTotalSize').value / MB;
+    line(`memory after every section (${screens.length / 4 | 0} screens, ${await p.frame()} frames), ${what}: the app's renderers, PSS`,
+      `${pss.reduce((a, b) => a + b, 0).toFixed(0)} MB (${pss.map((v) => v.toFixed(0)).join(' + ')}; wasm ${wasm.toFixed(0)}, JS ${heap.toFixed(0)})`, '< 150 MB');
+    await p.close();
+    await fresh.close();
+  };
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-chromium-'));
+  try {
+    // The first visit fills the offline cache while the tour runs.
+    await tourMemory('first visit');
+    // A later visit, as the app opens from the home screen: every file from
+    // the cache a first visit filled, in the same profile.
+    const first = await launch({ profile });
+    await first.init();
+    const p = await first.newPage({ width: 1280, height: 720 });
+    await p.open(tourServer.url);
+    await p.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`, { timeout: 120000 });
+    await first.close();
+    await tourMemory('a later visit', profile);
+  } finally {
+    await tourServer.stop();
+    fs.rmSync(profile, { recursive: true, force: true });
+    fs.rmSync(site, { recursive: true, force: true });
+  }
 
   // From the offline cache: the worker has kept everything, the server is gone.
   const page = await pageWithHook(browser);

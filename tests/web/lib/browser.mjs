@@ -59,8 +59,10 @@ function waitForDevTools(proc) {
   });
 }
 
-export async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-chromium-'));
+// A profile given is the caller's to keep (a later visit in the same browser
+// profile); else each browser has a new one, deleted when it closes.
+export async function launch({ profile: kept } = {}) {
+  const profile = kept ?? fs.mkdtempSync(path.join(os.tmpdir(), 'mc-chromium-'));
   const proxy = await startCatchAll();
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--no-default-browser-check',
@@ -82,17 +84,18 @@ export async function launch() {
   } catch (e) {
     proc.kill('SIGKILL');
     await proxy.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    if (!kept) fs.rmSync(profile, { recursive: true, force: true });
     throw e;
   }
-  return new Browser(proc, client, profile, proxy);
+  return new Browser(proc, client, profile, proxy, !kept);
 }
 
 class Browser {
-  constructor(proc, client, profile, proxy) {
+  constructor(proc, client, profile, proxy, ownsProfile) {
     this.proc = proc;
     this.client = client;
     this.profile = profile;
+    this.ownsProfile = ownsProfile;
     this.proxy = proxy;
     this.sessions = new Map(); // sessionId -> { type, url }
     this.requests = []; // every request any target made: { type, url }
@@ -233,7 +236,7 @@ class Browser {
     if (this.proc.exitCode === null) this.proc.kill('SIGKILL');
     await this.client.close().catch(() => {});
     await this.proxy.close();
-    fs.rmSync(this.profile, { recursive: true, force: true });
+    if (this.ownsProfile) fs.rmSync(this.profile, { recursive: true, force: true });
   }
 }
 

@@ -36,13 +36,15 @@ async function answers(url) {
   }
 }
 
-export async function serve() {
-  if (!fs.existsSync(path.join(webBuildDir(), 'index.html'))) throw new Error(`no web build in ${webBuildDir()} (run scripts/web)`);
+// dir: a folder to serve in place of the web build (a copy with files of
+// the caller's beside it).
+export async function serve({ dir = webBuildDir() } = {}) {
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no web build in ${dir} (run scripts/web)`);
   const port = await freePort();
   // MC_WEB_SERVE replaces the command (with {port} in it) for trying a page by hand.
   const cmd = process.env.MC_WEB_SERVE
     ? ['sh', ['-c', process.env.MC_WEB_SERVE.replaceAll('{port}', String(port))]]
-    : ['python3', [path.join(sourceDir(), 'runtime', 'web', 'serve.py'), webBuildDir(), String(port)]];
+    : ['python3', [path.join(sourceDir(), 'runtime', 'web', 'serve.py'), dir, String(port)]];
   let log = '';
   const proc = spawn(cmd[0], cmd[1], { detached: true, stdio: ['ignore', 'pipe', 'pipe'] });
   process.once('exit', () => {
