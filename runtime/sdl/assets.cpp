@@ -101,20 +101,6 @@ AssetRead readAssetFile(const std::string& path, size_t maxBytes, std::vector<un
     return AssetRead::Ok;
 }
 
-std::string cardWord(std::string_view label, std::string_view name) {
-    if (!label.empty()) return std::string(label);
-    for (std::string_view prefix : {"obj_", "spr_", "snd_", "rm_", "Obj_"}) {
-        if (name.substr(0, prefix.size()) == prefix && name.size() > prefix.size()) {
-            name.remove_prefix(prefix.size());
-            break;
-        }
-    }
-    std::string word(name);
-    for (char& c : word)
-        if (c == '_') c = ' ';
-    return word;
-}
-
 namespace {
 
 // Runs fc-match with fixed arguments and reads what it prints.

@@ -41,10 +41,6 @@ private:
 enum class AssetRead { Ok, Missing, Refused };
 AssetRead readAssetFile(const std::string& path, size_t maxBytes, std::vector<unsigned char>& out, std::string& why);
 
-// The word on a card: the sprite's label, else its name without the kind
-// prefix and with spaces for underscores ("obj_big_cat" -> "big cat").
-std::string cardWord(std::string_view label, std::string_view name);
-
 // The Andika regular face: the Debian path, else what fc-match names (when
 // it really is Andika); "" when there is none.
 std::string findAndika();

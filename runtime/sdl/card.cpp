@@ -13,9 +13,6 @@ namespace mc::sdl {
 
 namespace {
 
-// Soft colours a card may take; none is near the background.
-constexpr uint32_t kCardColours[] = {0x808AFF, 0xFAD481, 0xA7D6A5, 0x82E0FF, 0xD893CE, 0x80CCFF, 0xC4CB80, 0xB18FF4};
-constexpr uint32_t kCardInk = 0x402B2B;
 constexpr int kMaxCardText = 120;  // a word on a whole-screen card needs no more
 
 Uint32 mapColour(const SDL_PixelFormat* f, uint32_t c, double a) {
@@ -58,12 +55,6 @@ void fillRoundedBox(SDL_Surface* s, uint32_t colour) {
 }
 
 }  // namespace
-
-uint32_t cardColour(std::string_view name) {
-    uint32_t h = 2166136261u;  // FNV-1a: the same colour every run
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return kCardColours[h % std::size(kCardColours)];
-}
 
 SDL_Surface* makeCard(int width, int height, std::string_view name, const std::string& word,
                       const std::function<TTF_Font*(int)>& fontAt) {

@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/sdl/card_face.h"
+
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace mc::sdl {
-
-// The card's face colour for a sprite name (24-bit, red low).
-uint32_t cardColour(std::string_view name);
 
 // An ARGB8888 card of the given size, the word in the font fontAt gives at
 // a size (nullptr: no words); nullptr when SDL has no memory for it.

@@ -1,5 +1,6 @@
 #include "runtime/web/page_renderer.h"
 
+#include "runtime/sdl/card_face.h"
 #include "runtime/web/page.h"
 
 namespace mc::web {
@@ -20,9 +21,11 @@ void PageRenderer::endFrame() {
 
 int PageRenderer::spriteId(const SpriteDef& s) {
     auto [it, fresh] = sprites_.try_emplace(&s, static_cast<int>(sprites_.size()));
-    if (fresh)
+    if (fresh) {
+        const std::string word = sdl::cardWord(s.label, s.name);
         mcjs_sprite_def(it->second, s.name.data(), static_cast<int>(s.name.size()), s.width, s.height, s.xorigin,
-                        s.yorigin, s.subimages, s.label.data(), static_cast<int>(s.label.size()));
+                        s.yorigin, s.subimages, word.data(), static_cast<int>(word.size()), sdl::cardColour(s.name));
+    }
     return it->second;
 }
 

@@ -128,21 +128,7 @@
       letGo(name, p);
     }
   }
-  // A card's colour by its name, the same every run (and as on the desktop).
-  const CARD_COLOURS = [0x808aff, 0xfad481, 0xa7d6a5, 0x82e0ff, 0xd893ce, 0x80ccff, 0xc4cb80, 0xb18ff4];
-  const CARD_INK = 0x402b2b;
-  function cardColour(name) {
-    let h = 2166136261;
-    for (const b of new TextEncoder().encode(name)) h = Math.imul(h ^ b, 16777619) >>> 0;
-    return CARD_COLOURS[h % CARD_COLOURS.length];
-  }
-  function cardWord(s) {
-    if (s.label) return s.label;
-    let n = s.name;
-    for (const pre of ['obj_', 'spr_', 'snd_', 'rm_', 'Obj_'])
-      if (n.startsWith(pre) && n.length > pre.length) { n = n.slice(pre.length); break; }
-    return n.replace(/_/g, ' ');
-  }
+  const CARD_INK = 0x402b2b; // as the desktop's
   function tint(img, sx, fw, fh, colour) {
     const c = document.createElement('canvas');
     c.width = fw; c.height = fh;
@@ -160,8 +146,9 @@
   const surfaces = new Map(); // serial -> { canvas, ctx, data, shown }
 
   const page = (window.mcPage = {
-    spriteDef(id, name, w, h, xo, yo, subimages, label) {
-      sprites[id] = { name, w, h, xo, yo, subimages: Math.max(1, subimages), label };
+    // A missing picture is a card of this word and colour, made by the desktop's code.
+    spriteDef(id, name, w, h, xo, yo, subimages, cardWord, cardColour) {
+      sprites[id] = { name, w, h, xo, yo, subimages: Math.max(1, subimages), cardWord, cardColour };
     },
     // areas: [left, top, right, bottom, ...] of the screen to draw again,
     // or null for all of it.
@@ -238,11 +225,11 @@
       } else {
         // No picture: a rounded card with its word.
         const r = Math.min(s.w, s.h) * 0.12;
-        ctx.fillStyle = css(cardColour(s.name), 1);
+        ctx.fillStyle = css(s.cardColour, 1);
         ctx.beginPath();
         if (ctx.roundRect) ctx.roundRect(-s.xo, -s.yo, s.w, s.h, r); else ctx.rect(-s.xo, -s.yo, s.w, s.h);
         ctx.fill();
-        const word = cardWord(s);
+        const word = s.cardWord;
         let size = Math.min(s.h * 0.4, 120);
         ctx.font = size + 'px Andika, sans-serif';
         const wide = ctx.measureText(word).width;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "runtime/sdl/assets.h"
+#include "runtime/sdl/card_face.h"
 #include "runtime/sdl/os.h"
 
 namespace mc::sdl {
