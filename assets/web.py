@@ -6,6 +6,7 @@ drawn size and are made smaller with a palette (pngquant, when it is there;
 otherwise copied). Files are named by their content hash, so two rows with
 the same picture share one file and a new version never reuses an old name.
 Writes OUT/index.json: {"pictures": {sprite: path}, "voice": {sound: path},
+"frames": {sprite: subimages, for strips},
 "order": [screen...], "screens": {screen: {"pictures": [...], "voice": [...]}}}
 with each screen's share from TABLES_DIR/screen_assets.json (mc_screen_assets).
 
@@ -82,10 +83,13 @@ def main():
     cache = pipeline.Cache(os.path.join(args.out, ".cache.json"))
 
     work = []
+    frames = {}
     for row in pipeline.read_tsv(os.path.join(args.tables, "sprites.tsv")):
         src = os.path.join(args.assets, "pictures", row["name"] + ".png")
         if pipeline.safe_name(row["name"]) and os.path.exists(src):
             work.append(("pictures", row["name"], src))
+            if row.get("subimages", "1").isdigit() and int(row["subimages"]) > 1:
+                frames[row["name"]] = int(row["subimages"])
     if tools["lame"]:
         for row in pipeline.read_tsv(os.path.join(args.tables, "sounds.tsv")):
             src = os.path.join(args.assets, "voice", row["name"] + ".wav")
@@ -126,6 +130,8 @@ def main():
                 os.remove(os.path.join(args.out, rel))
     for k in index:
         index[k] = dict(sorted(index[k].items()))
+    # A strip's frames, so that the page can decode each apart before it is drawn.
+    index["frames"] = {n: c for n, c in sorted(frames.items()) if n in index["pictures"]}
     shares = os.path.join(args.tables, "screen_assets.json")
     try:
         with open(shares, encoding="utf-8") as f:

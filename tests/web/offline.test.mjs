@@ -1,6 +1,7 @@
 // After one visit the page works with no network: the server is stopped and
 // the browser cut off, and a reload still opens the main menu, goes where a
-// touch sends it and plays its clips, every file from the offline cache.
+// touch sends it and plays its clips, every file from the offline cache,
+// pictures and clips read by the page itself.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { LIMIT, follow, useApp } from './lib/app.mjs';
@@ -33,6 +34,7 @@ test('with the network cut after the first visit, a reload opens the main menu a
   await app.server.stop();
   await app.browser.goOffline();
   const failedBefore = app.browser.failures.length;
+  const askedBefore = app.browser.requests.length;
   await page.reload();
   assert.equal(await page.eval('navigator.serviceWorker.controller !== null'), true, 'the reloaded page is served by its worker');
   await page.waitScreen('rm_Main_Menu', { timeout: 30000 });
@@ -51,6 +53,11 @@ test('with the network cut after the first visit, a reload opens the main menu a
   await follow(second, planRoute(['obj_coloring']));
   await second.waitFrames(30);
   assert.deepEqual(app.browser.failures.slice(failedBefore), [], 'requests that failed offline');
+  // The pages read pictures and clips from the kept copy themselves: the
+  // worker, asked nothing while a child plays, is let stop.
+  const asked = app.browser.requests.slice(askedBefore)
+    .filter((r) => r.type === 'page' && /\/assets\/(pictures|voice)\//.test(r.url)).map((r) => r.url);
+  assert.deepEqual(asked.slice(0, 5), [], `${asked.length} pictures and clips asked of the worker`);
   await page.close();
   await second.close();
 });

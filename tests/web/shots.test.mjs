@@ -56,3 +56,19 @@ for (const s of screens) {
     }
   });
 }
+
+// Pictures are held at the canvas's scale: a page that grows (turned, or
+// moved to a larger window) gets them again at its new size, not drawn
+// blurred from the small ones.
+test('a page that grows holds its pictures at its new size', { timeout: LIMIT }, async () => {
+  const page = await app.browser.newPage({ width: 960, height: 540 });
+  await page.open(app.url);
+  await page.waitScreen('rm_Main_Menu', { timeout: 30000 });
+  await page.waitFrames(30);
+  const small = await page.eval('mc.pictureScales()');
+  assert.ok(small.length > 0 && small.every((k) => k === 0.5), `half size: pictures at ${small}`);
+  await page.setViewport({ width: 1920, height: 1080 });
+  await page.waitFor('mc.pictureScales().length > 0 && mc.pictureScales().every((k) => k === 1)',
+    { timeout: 20000, what: 'the pictures at full size' });
+  await page.close();
+});

@@ -11,16 +11,27 @@
   const fast = params.get('fast') === '1';
   const canvas = document.getElementById('screen');
   const ctx = canvas.getContext('2d', { alpha: false });
-  let index = { pictures: {}, voice: {}, screens: [] };
+  let index = { pictures: {}, voice: {}, frames: {}, screens: [] };
 
   const mc = (window.mc = {
     ready: false, done: false, error: null, offlineReady: false, quit: false,
     played: [], shots: {}, canvas,
     frame: () => 0, screen: () => '', framesDrawn: () => 0, redrawOwed: () => redrawOwed,
+    // The scales the pictures of the last frame drawn are held at.
+    pictureScales: () => [...onCanvas].map((n) => pictures.get(n)).filter((p) => p && p.ready).map((p) => p.k),
   });
   if (scriptUrl !== null) mc.trace = [];
 
   function log(line) { console.log('mirtlecove: ' + line); }
+  // Pictures and clips are named by their content, so any version's offline
+  // copy holds the same bytes: a page that runs on the offline copy reads
+  // them there itself, and the service worker, with nothing to answer while
+  // a child plays, is let stop.
+  function assetFetch(url) {
+    const kept = window.caches && navigator.serviceWorker && navigator.serviceWorker.controller;
+    const hit = kept ? caches.match(new URL(url, location.href).href).catch(() => null) : Promise.resolve(null);
+    return hit.then((r) => r || fetch(url));
+  }
   function css(colour, alpha) {
     return 'rgba(' + (colour & 255) + ',' + ((colour >> 8) & 255) + ',' + ((colour >> 16) & 255) + ',' + alpha + ')';
   }
@@ -43,11 +54,14 @@
   // ---- pictures ------------------------------------------------------------
   // Decoded pictures and their tinted copies are held up to a budget (as
   // the desktop's): past it the least recently drawn go, never one on the
-  // canvas now or one the screen shown needs.
+  // canvas now or one the screen shown needs. A picture is decoded at the
+  // canvas's scale (never above its own size), each frame of a strip apart
+  // so that frames do not bleed into each other; the budget counts it at
+  // its own size, so a smaller screen keeps the same pictures in less memory.
   const BUDGET = 48 * 1024 * 1024;
   const sprites = [];         // id -> row of the sprite table
-  const pictures = new Map(); // sprite name -> { img, ready, failed, used, waited, bytes, tints }
-  let held = 0;               // bytes of the decoded pictures and their tints
+  const pictures = new Map(); // sprite name -> { bitmaps, k, ready, failed, used, waited, bytes, tints }
+  let held = 0;               // bytes of the decoded pictures and their tints, each at its own size
   const onCanvas = new Set(); // the pictures of the last frame drawn
   let redrawOwed = false;     // a picture came for the canvas since its last whole frame
   let frameCount = 0;
@@ -55,8 +69,8 @@
     let p = pictures.get(name);
     if (p) return p;
     const file = index.pictures[name];
-    p = { img: null, ready: false, failed: !file, used: frameCount, waited: false, bytes: 0, tints: new Map(),
-      promise: Promise.resolve() };
+    p = { bitmaps: null, k: 0, ready: false, failed: !file, used: frameCount, waited: false, bytes: 0, tints: new Map(),
+      promise: Promise.resolve(), sharper: false };
     pictures.set(name, p);
     // A frame that drew nothing for it is drawn again, whole, when it is
     // there (or a card).
@@ -66,25 +80,73 @@
       Module._mc_invalidate();
     };
     if (file) {
-      // An ImageBitmap: its pixels go the moment it is let go.
-      p.promise = fetch(file).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.blob(); })
-        .then((blob) => createImageBitmap(blob))
-        .then((img) => {
-          p.img = img;
-          p.ready = true;
-          p.bytes = img.width * img.height * 4;
-          held += p.bytes;
-          keepToBudget();
-          arrived();
-        }, (e) => { p.failed = true; log('no picture ' + file + ': drawn as a card (' + e + ')'); arrived(); });
+      p.promise = decode(file, framesOf(name)).then((d) => {
+        p.bitmaps = d;
+        p.k = d.k;
+        p.ready = true;
+        p.bytes = d.bytes;
+        held += p.bytes;
+        keepToBudget();
+        arrived();
+      }, (e) => { p.failed = true; log('no picture ' + file + ': drawn as a card (' + e + ')'); arrived(); });
     }
     return p;
   }
+  function framesOf(name) { return (index.frames && index.frames[name]) || 1; }
+  // ImageBitmaps: their pixels go the moment they are let go. Frame i is
+  // list[i] (scaled) or the strip's i-th slice (at its own size).
+  function decode(file, subimages) {
+    const k = Math.min(1, view.k);
+    return assetFetch(file).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.blob(); })
+      .then((blob) => createImageBitmap(blob))
+      .then((img) => {
+        const n = img.width < subimages ? 1 : subimages;
+        const fw = Math.floor(img.width / n), fh = img.height;
+        const d = { k, n, fw, fh, strip: img, list: null, bytes: fw * n * fh * 4 };
+        if (k >= 1) return d;
+        const size = { resizeWidth: Math.max(1, Math.round(fw * k)), resizeHeight: Math.max(1, Math.round(fh * k)), resizeQuality: 'high' };
+        const cuts = [];
+        for (let i = 0; i < n; ++i) cuts.push(createImageBitmap(img, i * fw, 0, fw, fh, size));
+        return Promise.all(cuts).then((list) => { img.close(); d.strip = null; d.list = list; return d; },
+          (e) => { img.close(); throw e; });
+      });
+  }
+  function frameOf(d, i) {
+    if (d.list) return [d.list[i], 0, d.list[i].width, d.list[i].height];
+    return [d.strip, i * d.fw, d.fw, d.fh];
+  }
+  function closeFrames(d) {
+    if (d.strip) d.strip.close();
+    if (d.list) for (const b of d.list) b.close();
+  }
+  function closeTints(p) {
+    for (const t of p.tints.values()) { if (t.close) t.close(); else { t.width = 0; t.height = 0; } }
+    p.tints.clear();
+  }
   function letGo(name, p) {
     held -= p.bytes;
-    p.img.close();
-    for (const t of p.tints.values()) { t.width = 0; t.height = 0; }
+    closeFrames(p.bitmaps);
+    closeTints(p);
     pictures.delete(name);
+  }
+  // The canvas grew past the scale a picture was decoded at: it is drawn as
+  // it is until its sharper copy comes.
+  function sharpen(name, p) {
+    if (p.sharper || !p.ready || p.k >= Math.min(1, view.k)) return;
+    p.sharper = true;
+    decode(index.pictures[name], framesOf(name)).then((d) => {
+      p.sharper = false;
+      if (pictures.get(name) !== p) { closeFrames(d); return; }
+      closeFrames(p.bitmaps);
+      closeTints(p);
+      held -= p.bytes;
+      p.bitmaps = d;
+      p.k = d.k;
+      p.bytes = d.bytes;
+      held += p.bytes;
+      keepToBudget();
+      if (mc.ready) { redrawOwed = true; Module._mc_invalidate(); }
+    }, () => { p.sharper = false; });
   }
   // Every one of them fetched and decoded, or wait ms gone.
   function preload(names, wait) {
@@ -129,8 +191,11 @@
     }
   }
   const CARD_INK = 0x402b2b; // as the desktop's
-  function tint(img, sx, fw, fh, colour) {
-    const c = document.createElement('canvas');
+  // A tinted copy is an ImageBitmap where the browser can make one (no
+  // canvas kept behind it), else a canvas.
+  function tint([img, sx, fw, fh], colour) {
+    const off = typeof OffscreenCanvas === 'function';
+    const c = off ? new OffscreenCanvas(fw, fh) : document.createElement('canvas');
     c.width = fw; c.height = fh;
     const t = c.getContext('2d');
     t.drawImage(img, sx, 0, fw, fh, 0, 0, fw, fh);
@@ -139,7 +204,7 @@
     t.fillRect(0, 0, fw, fh);
     t.globalCompositeOperation = 'destination-in';
     t.drawImage(img, sx, 0, fw, fh, 0, 0, fw, fh);
-    return c;
+    return off ? c.transferToImageBitmap() : c;
   }
 
   // ---- drawing surfaces (the pad) -----------------------------------------
@@ -188,7 +253,13 @@
     frameEnd() {
       ctx.restore();
       ctx.restore();
-      for (const [serial, s] of surfaces) if (!s.shown) surfaces.delete(serial);
+      // A surface no longer drawn gives its pixels back now, not at the next collection.
+      for (const [serial, s] of surfaces) {
+        if (s.shown) continue;
+        s.canvas.width = 0;
+        s.canvas.height = 0;
+        surfaces.delete(serial);
+      }
     },
     sprite(id, sub, x, y, xs, ys, angle, colour, alpha, subtract) {
       const s = sprites[id];
@@ -204,23 +275,23 @@
       if (angle) ctx.rotate((-angle * Math.PI) / 180);
       ctx.scale(xs, ys);
       if (p.ready) {
-        let n = s.subimages;
-        if (p.img.width < n) n = 1;
-        const fw = Math.floor(p.img.width / n), fh = p.img.height;
-        const i = ((sub % n) + n) % n;
+        sharpen(s.name, p);
+        const d = p.bitmaps;
+        const i = ((sub % d.n) + d.n) % d.n;
+        const frame = frameOf(d, i);
         colour &= 0xffffff;
         if (colour !== 0xffffff) {
           const key = i + '|' + colour;
           let t = p.tints.get(key);
           if (!t) {
-            t = tint(p.img, i * fw, fw, fh, colour);
+            t = tint(frame, colour);
             p.tints.set(key, t);
-            p.bytes += fw * fh * 4;
-            held += fw * fh * 4;
+            p.bytes += d.fw * d.fh * 4;
+            held += d.fw * d.fh * 4;
           }
           ctx.drawImage(t, -s.xo, -s.yo, s.w, s.h);
         } else {
-          ctx.drawImage(p.img, i * fw, 0, fw, fh, -s.xo, -s.yo, s.w, s.h);
+          ctx.drawImage(frame[0], frame[1], 0, frame[2], frame[3], -s.xo, -s.yo, s.w, s.h);
         }
       } else {
         // No picture: a rounded card with its word.
@@ -342,7 +413,7 @@
     if (c) return c;
     c = { buffer: null, promise: null, bytes: 0, used: 0 };
     const ac = audioContext();
-    c.promise = !ac ? Promise.resolve(null) : fetch(index.voice[name])
+    c.promise = !ac ? Promise.resolve(null) : assetFetch(index.voice[name])
       .then((r) => { if (!r.ok) throw new Error(r.status); return r.arrayBuffer(); })
       .then((b) => new Promise((res, rej) => ac.decodeAudioData(b, res, rej)))
       .then((buf) => {
