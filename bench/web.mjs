@@ -101,58 +101,75 @@ try {
   line('main thread a frame: the drawing pad, painting', range(await busy('pad', pad), 'ms', 2), '< 4 ms');
 
   // Memory after a visit of every screen of every section (every fourth
-  // screen of the screen order, a second each, at 60 frames a second).
+  // screen of the screen order, a third of a second each, at 60 frames a
+  // second as a child sees them), at the tour's end and after a rest on the
+  // main menu, on a canvas of the bench's size and on one of the screen's
+  // full size (pictures are decoded at the canvas's scale).
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-tables-'));
   execFileSync(process.env.MC_EXPORT_TABLES, [dir]);
   const screens = fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t')[0]);
   fs.rmSync(dir, { recursive: true, force: true });
   const tour = screens.filter((_, i) => i % 4 === 0).map((s) => `goto ${s}\nframes 20`).join('\n') + '\ngoto rm_Main_Menu\nframes 120\n';
   // The app's processes are the renderers that start with its page (the
-  // page's and its worker's), in a browser of their own. The tour is a file
-  // of a copy of the web build, so that a later visit's worker, which
-  // fetches what its cache lacks, finds it too.
+  // page's, which runs its worker too, and the spare one Chromium keeps for
+  // the next page), in a browser of their own that leaves the worker
+  // uninspected. The tour is a file of a copy of the web build, so that a
+  // later visit's worker, which fetches what its cache lacks, finds it too.
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-site-'));
   fs.cpSync(web, site, { recursive: true });
   fs.writeFileSync(path.join(site, 'tour.script'), tour);
   const tourServer = await serve({ dir: site });
-  const tourMemory = async (what, profile) => {
-    const fresh = await launch({ profile });
+  const REST = 30000;
+  const tourMemory = async (what, viewport, profile) => {
+    const fresh = await launch({ profile, workers: false });
     await fresh.init();
     await sleep(1000);
     const others = new Set(fresh.rendererPids());
-    const p = await fresh.newPage({ width: 1280, height: 720 });
-    await p.open(`${tourServer.url}?script=tour.script&fast=1`);
-    await p.waitFor('mc.done === true', { timeout: 300000 });
+    const p = await fresh.newPage(viewport);
+    await p.open(`${tourServer.url}?script=tour.script`);
+    await p.waitFor('mc.done === true', { timeout: 600000 });
     const error = await p.eval('mc.error && String(mc.error)');
     if (error) throw new Error(`the tour did not run: ${error}`);
-    await sleep(2000);
     const kb = (pid, file, field) => Number(new RegExp(`^${field}:\\s+(\\d+)`, 'm').exec(fs.readFileSync(`/proc/${pid}/${file}`, 'utf8'))?.[1] ?? 0);
-    const pids = fresh.rendererPids().filter((pid) => !others.has(pid));
-    const pss = pids.map((pid) => kb(pid, 'smaps_rollup', 'Pss') / 1024);
+    const pss = () => {
+      const each = fresh.rendererPids().filter((pid) => !others.has(pid)).map((pid) => kb(pid, 'smaps_rollup', 'Pss') / 1024);
+      return `${each.reduce((a, b) => a + b, 0).toFixed(0)} MB (${each.map((v) => v.toFixed(0)).join(' + ')})`;
+    };
+    await sleep(2000);
+    const atEnd = pss();
+    await sleep(REST);
+    const rested = pss();
     const wasm = (await p.eval('Module.HEAP8.length')) / MB;
     await p.send('Performance.enable');
     const heap = (await p.send('Performance.getMetrics')).metrics.find((m) => m.name === 'JSHeapTotalSize').value / MB;
-    line(`memory after every section (${screens.length / 4 | 0} screens, ${await p.frame()} frames), ${what}: the app's renderers, PSS`,
-      `${pss.reduce((a, b) => a + b, 0).toFixed(0)} MB (${pss.map((v) => v.toFixed(0)).join(' + ')}; wasm ${wasm.toFixed(0)}, JS ${heap.toFixed(0)})`, '< 150 MB');
+    const size = `${viewport.width}x${viewport.height}`;
+    line(`memory after every section (${screens.length / 4 | 0} screens, ${await p.frame()} frames), ${size}, ${what}: the app's renderers, PSS, at the end`,
+      atEnd, '< 150 MB');
+    line(`  the same ${REST / 1000} s later, on the main menu (wasm ${wasm.toFixed(0)} MB, JS heap ${heap.toFixed(0)} MB)`, rested, '< 150 MB');
     await p.close();
     await fresh.close();
   };
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-chromium-'));
   try {
-    // The first visit fills the offline cache while the tour runs.
-    await tourMemory('first visit');
-    // A later visit, as the app opens from the home screen: every file from
-    // the cache a first visit filled, in the same profile.
-    const first = await launch({ profile });
-    await first.init();
-    const p = await first.newPage({ width: 1280, height: 720 });
-    await p.open(tourServer.url);
-    await p.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`, { timeout: 120000 });
-    await first.close();
-    await tourMemory('a later visit', profile);
+    for (const viewport of [{ width: 1280, height: 720 }, { width: 1920, height: 1080 }]) {
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-chromium-'));
+      try {
+        // The first visit fills the offline cache while the tour runs.
+        await tourMemory('first visit', viewport, profile);
+        // A later visit, as the app opens from the home screen: every file
+        // from the cache a first visit filled, in the same profile.
+        const first = await launch({ profile, workers: false });
+        await first.init();
+        const p = await first.newPage(viewport);
+        await p.open(tourServer.url);
+        await p.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`, { timeout: 120000 });
+        await first.close();
+        await tourMemory('a later visit', viewport, profile);
+      } finally {
+        fs.rmSync(profile, { recursive: true, force: true });
+      }
+    }
   } finally {
     await tourServer.stop();
-    fs.rmSync(profile, { recursive: true, force: true });
     fs.rmSync(site, { recursive: true, force: true });
   }
 

@@ -59,9 +59,23 @@ function waitForDevTools(proc) {
   });
 }
 
+// A test that dies, or is stopped, leaves no browser behind (one watch for
+// every browser it starts).
+const running = new Set();
+let watching = false;
+function watchExit() {
+  if (watching) return;
+  watching = true;
+  process.once('exit', () => { for (const p of running) if (p.exitCode === null) p.kill('SIGKILL'); });
+  for (const sig of ['SIGINT', 'SIGTERM', 'SIGHUP'])
+    process.once(sig, () => process.exit(128 + os.constants.signals[sig]));
+}
+
 // A profile given is the caller's to keep (a later visit in the same browser
-// profile); else each browser has a new one, deleted when it closes.
-export async function launch({ profile: kept } = {}) {
+// profile); else each browser has a new one, deleted when it closes. With
+// workers false, service workers are left alone: the network watch keeps
+// every response a worker fetched, which a memory figure must not count.
+export async function launch({ profile: kept, workers = true } = {}) {
   const profile = kept ?? fs.mkdtempSync(path.join(os.tmpdir(), 'mc-chromium-'));
   const proxy = await startCatchAll();
   const args = [
@@ -73,10 +87,9 @@ export async function launch({ profile: kept } = {}) {
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const proc = spawn(chromiumBinary(), args, { stdio: ['ignore', 'ignore', 'pipe'] });
-  // A test that dies, or is stopped, leaves no browser behind.
-  process.once('exit', () => proc.exitCode === null && proc.kill('SIGKILL'));
-  for (const sig of ['SIGINT', 'SIGTERM', 'SIGHUP'])
-    process.once(sig, () => process.exit(128 + os.constants.signals[sig]));
+  running.add(proc);
+  proc.once('exit', () => running.delete(proc));
+  watchExit();
   let client;
   try {
     const ws = await waitForDevTools(proc);
@@ -87,11 +100,12 @@ export async function launch({ profile: kept } = {}) {
     if (!kept) fs.rmSync(profile, { recursive: true, force: true });
     throw e;
   }
-  return new Browser(proc, client, profile, proxy, !kept);
+  return new Browser(proc, client, profile, proxy, !kept, workers);
 }
 
 class Browser {
-  constructor(proc, client, profile, proxy, ownsProfile) {
+  constructor(proc, client, profile, proxy, ownsProfile, workers) {
+    this.workers = workers;
     this.proc = proc;
     this.client = client;
     this.profile = profile;
@@ -132,7 +146,8 @@ class Browser {
 
   async init() {
     await this.client.send('Target.setDiscoverTargets', { discover: true });
-    await this.client.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+    const filter = this.workers ? {} : { filter: [{ type: 'service_worker', exclude: true }, { type: 'tab', exclude: true }, {}] };
+    await this.client.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true, ...filter });
   }
 
   async #attached({ sessionId, targetInfo, waitingForDebugger }) {
