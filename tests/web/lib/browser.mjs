@@ -34,6 +34,8 @@ async function startCatchAll() {
   });
   server.on('connect', (req, socket) => {
     seen.push(`CONNECT ${req.url}`);
+    // The browser may drop the tunnel it asked for before the refusal goes.
+    socket.on('error', () => {});
     socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n');
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
