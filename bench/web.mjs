@@ -2,12 +2,12 @@
 // load to the title's first frame (empty cache, offline cache), main-thread
 // time a frame on the busiest screens, and memory after every section.
 // Run by bench/web.sh.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { launch, sleep } from '../tests/web/lib/browser.mjs';
+import { screenOrder } from '../tests/web/lib/headless.mjs';
 import { serve, webBuildDir } from '../tests/web/lib/serve.mjs';
 
 const MB = 1024 * 1024;
@@ -105,10 +105,7 @@ try {
   // second as a child sees them), at the tour's end and after a rest on the
   // main menu, on a canvas of the bench's size and on one of the screen's
   // full size (pictures are decoded at the canvas's scale).
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-tables-'));
-  execFileSync(process.env.MC_EXPORT_TABLES, [dir]);
-  const screens = fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t')[0]);
-  fs.rmSync(dir, { recursive: true, force: true });
+  const screens = screenOrder().map(([name]) => name);
   const tour = screens.filter((_, i) => i % 4 === 0).map((s) => `goto ${s}\nframes 20`).join('\n') + '\ngoto rm_Main_Menu\nframes 120\n';
   // The app's processes are the renderers that start with its page (the
   // page's, which runs its worker too, and the spare one Chromium keeps for
@@ -161,7 +158,7 @@ try {
         await first.init();
         const p = await first.newPage(viewport);
         await p.open(tourServer.url);
-        await p.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`, { timeout: 120000 });
+        await p.waitOffline();
         await first.close();
         await tourMemory('a later visit', viewport, profile);
       } finally {
@@ -176,7 +173,7 @@ try {
   // From the offline cache: the worker has kept everything, the server is gone.
   const page = await pageWithHook(browser);
   await page.open(server.url);
-  await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`, { timeout: 120000 });
+  await page.waitOffline();
   await server.stop();
   await browser.goOffline();
   const warm = [];

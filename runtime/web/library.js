@@ -19,9 +19,9 @@ mergeInto(LibraryManager.library, {
     mcPage.canvasPixels(serial, HEAPU8, pixels, w, h, l, t, r, b);
   },
   mcjs_draw_canvas: function (serial, x, y) { mcPage.drawCanvas(serial, x, y); },
-  mcjs_sprite_def: function (id, name, nameLength, w, h, xo, yo, subimages, word, wordLength, colour) {
-    mcPage.spriteDef(id, UTF8ToString(name, nameLength), w, h, xo, yo, subimages, UTF8ToString(word, wordLength),
-      colour >>> 0);
+  mcjs_sprite_def: function (id, name, nameLength, w, h, xo, yo, word, wordLength, colour, ink) {
+    mcPage.spriteDef(id, UTF8ToString(name, nameLength), w, h, xo, yo, UTF8ToString(word, wordLength),
+      colour >>> 0, ink >>> 0);
   },
   mcjs_audio_play: function (channel, sound, length, loop) {
     return mcPage.audio.play(channel, UTF8ToString(sound, length), loop !== 0) ? 1 : 0;

@@ -24,10 +24,11 @@ void mcjs_clear(uint32_t colour, double alpha);
 void mcjs_canvas(double serial, const uint32_t* pixels, int width, int height, int left, int top, int right,
                  int bottom);
 void mcjs_draw_canvas(double serial, double x, double y);
-// A sprite's row of the sprite table, told once before it is first drawn,
-// with the colour and word of its card should its picture be missing.
+// A sprite's place on the screen, told once before it is first drawn, with
+// the word and colours of its card should its picture be missing. (A strip's
+// frames come with the pictures, from the asset index.)
 void mcjs_sprite_def(int sprite, const char* name, int nameLength, double width, double height, double xorigin,
-                     double yorigin, int subimages, const char* cardWord, int cardWordLength, uint32_t cardColour);
+                     double yorigin, const char* cardWord, int cardWordLength, uint32_t cardColour, uint32_t cardInk);
 
 // Sound on voice channels; the clip is named by the sound.
 int mcjs_audio_play(int channel, const char* sound, int length, int loop);

@@ -24,7 +24,7 @@ int PageRenderer::spriteId(const SpriteDef& s) {
     if (fresh) {
         const std::string word = sdl::cardWord(s.label, s.name);
         mcjs_sprite_def(it->second, s.name.data(), static_cast<int>(s.name.size()), s.width, s.height, s.xorigin,
-                        s.yorigin, s.subimages, word.data(), static_cast<int>(word.size()), sdl::cardColour(s.name));
+                        s.yorigin, word.data(), static_cast<int>(word.size()), sdl::cardColour(s.name), sdl::kCardInk);
     }
     return it->second;
 }

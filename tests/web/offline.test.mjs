@@ -14,8 +14,7 @@ test('with the network cut after the first visit, a reload opens the main menu a
   const page = await app.browser.newPage(viewport);
   await page.open(app.url);
   // The worker activates only once it has kept every file.
-  await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`,
-    { timeout: 120000, what: 'the service worker to be active' });
+  await page.waitOffline();
   // Every file the asset index names is kept, not only those seen so far.
   const missing = await page.eval(`(async () => {
     const files = [];

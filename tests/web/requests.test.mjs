@@ -3,35 +3,23 @@
 // its policy refuses any other host before a request is made. The page keeps
 // nothing but its offline cache.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { execFileSync } from 'node:child_process';
-import os from 'node:os';
 import { test } from 'node:test';
 import { LIMIT, follow, openToMenu, useApp } from './lib/app.mjs';
 import { sleep } from './lib/browser.mjs';
-import { centre, itemsAfter, planRoute } from './lib/headless.mjs';
+import { centre, itemsAfter, planRoute, screenOrder } from './lib/headless.mjs';
 
 const app = useApp();
 const viewport = { width: 1280, height: 720 };
 
 // The first screen of every section of the screen order.
 function firstOfEachSection() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-tables-'));
-  try {
-    execFileSync(process.env.MC_EXPORT_TABLES, [dir]);
-    const rows = fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t'));
-    const seen = new Set();
-    return rows.filter(([, section]) => !seen.has(section) && seen.add(section)).map(([name]) => name);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  const seen = new Set();
+  return screenOrder().filter(([, section]) => !seen.has(section) && seen.add(section)).map(([name]) => name);
 }
 
 test('a visit of every section asks nothing of any other host', { timeout: LIMIT }, async () => {
   const page = await openToMenu(app, viewport);
-  await page.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`,
-    { timeout: 120000, what: 'the service worker to be active' });
+  await page.waitOffline();
   await follow(page, planRoute(['obj_english', 'obj_alphabet', 'obj_abc_btn']));
   await page.close();
   const script = firstOfEachSection().map((s) => `goto ${s}\nframes 60`).join('\n') + '\n';

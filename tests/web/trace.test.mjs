@@ -1,13 +1,11 @@
 // One script, two back ends: the trace the page prints while playing it
 // equals the headless program's, line for line and byte for byte.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 import { LIMIT, useApp } from './lib/app.mjs';
-import { runScript } from './lib/headless.mjs';
+import { runScript, screenOrder } from './lib/headless.mjs';
 import { sourceDir } from './lib/serve.mjs';
 
 const app = useApp();
@@ -15,14 +13,7 @@ const app = useApp();
 // Every eighth screen of the screen order, settled a little and dumped: the
 // numbers of many items' state, printed by both toolchains.
 function sweep() {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-tables-'));
-  try {
-    execFileSync(process.env.MC_EXPORT_TABLES, [dir]);
-    const names = fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t')[0]);
-    return names.filter((_, i) => i % 8 === 3).map((n) => `goto ${n}\nframes 40\ndump`).join('\n') + '\n';
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
+  return screenOrder().filter((_, i) => i % 8 === 3).map(([n]) => `goto ${n}\nframes 40\ndump`).join('\n') + '\n';
 }
 
 const touches = `frames 201

@@ -18,7 +18,7 @@
     played: [], shots: {}, canvas,
     frame: () => 0, screen: () => '', framesDrawn: () => 0, redrawOwed: () => redrawOwed,
     // The scales the pictures of the last frame drawn are held at.
-    pictureScales: () => [...onCanvas].map((n) => pictures.get(n)).filter((p) => p && p.ready).map((p) => p.k),
+    pictureScales: () => [...onCanvas].map((n) => pictures.get(n)).filter((p) => p && p.ready).map((p) => p.bitmaps.k),
   });
   if (scriptUrl !== null) mc.trace = [];
 
@@ -60,7 +60,7 @@
   // its own size, so a smaller screen keeps the same pictures in less memory.
   const BUDGET = 48 * 1024 * 1024;
   const sprites = [];         // id -> row of the sprite table
-  const pictures = new Map(); // sprite name -> { bitmaps, k, ready, failed, used, waited, bytes, tints }
+  const pictures = new Map(); // sprite name -> { bitmaps, ready, failed, used, waited, bytes, tints }
   let held = 0;               // bytes of the decoded pictures and their tints, each at its own size
   const onCanvas = new Set(); // the pictures of the last frame drawn
   let redrawOwed = false;     // a picture came for the canvas since its last whole frame
@@ -69,7 +69,7 @@
     let p = pictures.get(name);
     if (p) return p;
     const file = index.pictures[name];
-    p = { bitmaps: null, k: 0, ready: false, failed: !file, used: frameCount, waited: false, bytes: 0, tints: new Map(),
+    p = { bitmaps: null, ready: false, failed: !file, used: frameCount, waited: false, bytes: 0, tints: new Map(),
       promise: Promise.resolve(), sharper: false };
     pictures.set(name, p);
     // A frame that drew nothing for it is drawn again, whole, when it is
@@ -80,24 +80,20 @@
       Module._mc_invalidate();
     };
     if (file) {
-      p.promise = decode(file, framesOf(name)).then((d) => {
-        p.bitmaps = d;
-        p.k = d.k;
+      p.promise = decode(name).then((d) => {
         p.ready = true;
-        p.bytes = d.bytes;
-        held += p.bytes;
-        keepToBudget();
+        hold(p, d);
         arrived();
       }, (e) => { p.failed = true; log('no picture ' + file + ': drawn as a card (' + e + ')'); arrived(); });
     }
     return p;
   }
-  function framesOf(name) { return (index.frames && index.frames[name]) || 1; }
   // ImageBitmaps: their pixels go the moment they are let go. Frame i is
   // list[i] (scaled) or the strip's i-th slice (at its own size).
-  function decode(file, subimages) {
+  function decode(name) {
     const k = Math.min(1, view.k);
-    return assetFetch(file).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.blob(); })
+    const subimages = (index.frames && index.frames[name]) || 1;
+    return assetFetch(index.pictures[name]).then((r) => { if (!r.ok) throw new Error('HTTP ' + r.status); return r.blob(); })
       .then((blob) => createImageBitmap(blob))
       .then((img) => {
         const n = img.width < subimages ? 1 : subimages;
@@ -123,28 +119,31 @@
     for (const t of p.tints.values()) { if (t.close) t.close(); else { t.width = 0; t.height = 0; } }
     p.tints.clear();
   }
-  function letGo(name, p) {
+  function hold(p, d) {
+    p.bitmaps = d;
+    p.bytes = d.bytes;
+    held += p.bytes;
+    keepToBudget();
+  }
+  function release(p) {
     held -= p.bytes;
     closeFrames(p.bitmaps);
     closeTints(p);
+  }
+  function letGo(name, p) {
+    release(p);
     pictures.delete(name);
   }
   // The canvas grew past the scale a picture was decoded at: it is drawn as
   // it is until its sharper copy comes.
   function sharpen(name, p) {
-    if (p.sharper || !p.ready || p.k >= Math.min(1, view.k)) return;
+    if (p.sharper || !p.ready || p.bitmaps.k >= Math.min(1, view.k)) return;
     p.sharper = true;
-    decode(index.pictures[name], framesOf(name)).then((d) => {
+    decode(name).then((d) => {
       p.sharper = false;
       if (pictures.get(name) !== p) { closeFrames(d); return; }
-      closeFrames(p.bitmaps);
-      closeTints(p);
-      held -= p.bytes;
-      p.bitmaps = d;
-      p.k = d.k;
-      p.bytes = d.bytes;
-      held += p.bytes;
-      keepToBudget();
+      release(p);
+      hold(p, d);
       if (mc.ready) { redrawOwed = true; Module._mc_invalidate(); }
     }, () => { p.sharper = false; });
   }
@@ -190,7 +189,6 @@
       letGo(name, p);
     }
   }
-  const CARD_INK = 0x402b2b; // as the desktop's
   // A tinted copy is an ImageBitmap where the browser can make one (no
   // canvas kept behind it), else a canvas.
   function tint([img, sx, fw, fh], colour) {
@@ -211,9 +209,9 @@
   const surfaces = new Map(); // serial -> { canvas, ctx, data, shown }
 
   const page = (window.mcPage = {
-    // A missing picture is a card of this word and colour, made by the desktop's code.
-    spriteDef(id, name, w, h, xo, yo, subimages, cardWord, cardColour) {
-      sprites[id] = { name, w, h, xo, yo, subimages: Math.max(1, subimages), cardWord, cardColour };
+    // A missing picture is a card of this word and these colours, made by the desktop's code.
+    spriteDef(id, name, w, h, xo, yo, cardWord, cardColour, cardInk) {
+      sprites[id] = { name, w, h, xo, yo, cardWord, cardColour, cardInk };
     },
     // areas: [left, top, right, bottom, ...] of the screen to draw again,
     // or null for all of it.
@@ -305,7 +303,7 @@
         ctx.font = size + 'px Andika, sans-serif';
         const wide = ctx.measureText(word).width;
         if (wide > s.w * 0.9) { size *= (s.w * 0.9) / wide; ctx.font = size + 'px Andika, sans-serif'; }
-        ctx.fillStyle = css(CARD_INK, 1);
+        ctx.fillStyle = css(s.cardInk, 1);
         ctx.textAlign = 'center';
         ctx.textBaseline = 'middle';
         ctx.fillText(word, -s.xo + s.w / 2, -s.yo + s.h / 2);

@@ -29,7 +29,7 @@ void mcjs_canvas(double serial, const uint32_t*, int, int, int left, int top, in
     page().uploads.push_back({serial, left, top, right, bottom});
 }
 void mcjs_draw_canvas(double, double, double) {}
-void mcjs_sprite_def(int, const char*, int, double, double, double, double, int, const char*, int, uint32_t) {}
+void mcjs_sprite_def(int, const char*, int, double, double, double, double, const char*, int, uint32_t, uint32_t) {}
 int mcjs_audio_play(int, const char* sound, int length, int) {
     page().played.emplace_back(sound, static_cast<size_t>(length));
     return 1;

@@ -300,6 +300,12 @@ class Page {
     }
   }
 
+  // The service worker is active, which it is only once it has kept every file.
+  waitOffline() {
+    return this.waitFor(`navigator.serviceWorker.getRegistration().then((r) => r?.active?.state === 'activated')`,
+      { timeout: 120000, what: 'the service worker to be active' });
+  }
+
   // Loads the page and waits for the app to be up and drawing.
   async open(url, { timeout = 30000 } = {}) {
     const loaded = new Promise((ok) => this.browser.client.once(`Page.loadEventFired.${this.sessionId}`, ok));

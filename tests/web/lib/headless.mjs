@@ -26,6 +26,19 @@ export function runScript(text) {
 
 export const events = (lines) => lines.map((l) => JSON.parse(l));
 
+// The screen order as the build exports its tables: [name, section] rows.
+export function screenOrder() {
+  const tables = process.env.MC_EXPORT_TABLES;
+  if (!tables || !fs.existsSync(tables)) throw new Error(`MC_EXPORT_TABLES must name the built mc_export_tables (got ${tables})`);
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'mc-tables-'));
+  try {
+    execFileSync(tables, [dir]);
+    return fs.readFileSync(path.join(dir, 'screens.tsv'), 'utf8').trim().split('\n').slice(1).map((l) => l.split('\t'));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // Where a child reaching each kind in turn would touch (the middle of its
 // box), the screen each touch leads to, and what it played. Every step is a
 // tap on a button kind that then leaves the screen within `settle` frames.
